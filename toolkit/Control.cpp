@@ -1,0 +1,136 @@
+#include "toolkit/Control.h"
+
+namespace {
+
+// Replaces a stored callback copy. The clone is made first, so a failed allocation leaves the
+// old copy in place.
+void replaceCallback(Callback0Base*& slot, const Callback0Base& callback) {
+    Callback0Base* copy = callback.clone();
+    delete slot;
+    slot = copy;
+}
+
+int clampChannel(int value) {
+    if (value > 255) return 255;
+    if (value < 0) return 0;
+    return value;
+}
+
+} // namespace
+
+Control::Control() : IWidget() { init(); }
+
+Control::Control(int px, int py) : IWidget(px, py) { init(); }
+
+Control::Control(Point topLeft, Point bottomRight) : IWidget(topLeft, bottomRight) { init(); }
+
+Control::Control(Rect r)
+    : IWidget(static_cast<int>(r.p1.x), static_cast<int>(r.p1.y), static_cast<int>(r.width()),
+              static_cast<int>(r.height())) {
+    init();
+}
+
+Control::Control(int px, int py, int w, int h) : IWidget(px, py, w, h) { init(); }
+
+Control::~Control() {
+    delete changeCallback;
+    delete clickCallback;
+    delete activateCallback;
+}
+
+void Control::init() {
+    backColour = 1;
+    inactiveColour = 1;
+    hoverColour = 1;
+    topLeftEdgeColour = 0;
+    bottomRightEdgeColour = 0;
+    borderStyle = BorderStyle::Raised;
+    changeCallback = nullptr;
+    clickCallback = nullptr;
+    activateCallback = nullptr;
+    readOnly = false;
+}
+
+void Control::draw(SDL_Surface* target) { (void)target; }
+
+bool Control::mouseDown(int mx, int my, int button) {
+    (void)mx, (void)my, (void)button;
+    return false;
+}
+
+bool Control::mouseUp(int mx, int my, int button) {
+    (void)mx, (void)my, (void)button;
+    return false;
+}
+
+bool Control::mouseMove(int mx, int my) {
+    (void)mx, (void)my;
+    return false;
+}
+
+bool Control::onKey(int sym, int mod, Uint16 unicode) {
+    (void)sym, (void)mod, (void)unicode;
+    return false;
+}
+
+void Control::setChangeCallback(const Callback0Base& callback) {
+    replaceCallback(changeCallback, callback);
+}
+
+void Control::setClickCallback(const Callback0Base& callback) {
+    replaceCallback(clickCallback, callback);
+}
+
+void Control::setActivateCallback(const Callback0Base& callback) {
+    replaceCallback(activateCallback, callback);
+}
+
+void Control::setBackColour(Uint32 pixel) {
+    backColour = pixel;
+    updateEdgeColours();
+}
+
+void Control::setEdgeColour(Uint32 pixel) {
+    topLeftEdgeColour = pixel;
+    bottomRightEdgeColour = pixel;
+    updateEdgeColours();
+}
+
+void Control::setBorderStyle(int style) {
+    borderStyle = style;
+    updateEdgeColours();
+}
+
+void Control::updateEdgeColours() {
+    if (borderStyle != BorderStyle::Sunken && borderStyle != BorderStyle::Raised) return;
+    SDL_PixelFormat* format = SDL_GetVideoSurface()->format;
+    Uint8 r, g, b;
+    SDL_GetRGB(backColour, format, &r, &g, &b);
+    Uint32 light = SDL_MapRGB(format, clampChannel(r + 48), clampChannel(g + 48),
+                              clampChannel(b + 48));
+    Uint32 dark = SDL_MapRGB(format, clampChannel(r - 48), clampChannel(g - 48),
+                             clampChannel(b - 48));
+    if (borderStyle == BorderStyle::Sunken) {
+        topLeftEdgeColour = dark;
+        bottomRightEdgeColour = light;
+    } else {
+        topLeftEdgeColour = light;
+        bottomRightEdgeColour = dark;
+    }
+}
+
+void Control::fireChange() {
+    if (changeCallback) changeCallback->invoke();
+}
+
+void Control::fireClick() {
+    if (clickCallback) clickCallback->invoke();
+}
+
+void Control::fireActivate() {
+    if (activateCallback) activateCallback->invoke();
+}
+
+bool Control::contains(unsigned px, unsigned py) {
+    return x <= px && px <= x + width && y <= py && py <= y + height;
+}
