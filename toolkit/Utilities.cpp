@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -101,4 +102,16 @@ float angleBetween(const Point& from, const Point& to, bool flipY) {
     float dx = to.x - from.x;
     float dy = to.y - from.y;
     return angleOf(dx, dy, flipY);
+}
+
+void joinStrings(const char* first, const char* second, char* out) {
+    std::strcpy(out, first);
+    std::strcat(out, second);
+}
+
+int fileExists(const char* path) {
+    std::ifstream in(path, std::ios::in);
+    if (!in.is_open()) return 0;
+    in.close();
+    return 1;
 }

@@ -1,4 +1,4 @@
-// Small free functions of the toolkit: pixel access and angles.
+// Small free functions of the toolkit: pixel access, angles, strings and files.
 #pragma once
 
 #include <SDL.h>
@@ -14,3 +14,8 @@ void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel);
 // unless flipY is set).
 float angleOf(double dx, double dy, bool flipY);
 float angleBetween(const Point& from, const Point& to, bool flipY);
+
+// Copies first into out and appends second. out must have room for both and the NUL.
+void joinStrings(const char* first, const char* second, char* out);
+// 1 when path can be opened for reading, 0 otherwise. Nothing is read or created.
+int fileExists(const char* path);
