@@ -64,6 +64,10 @@ struct HitCase {
     bool inside;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << "x" << c.x << "_y" << c.y << (c.inside ? "_inside" : "_outside");
+}
+
 class ButtonHitTest : public ButtonTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(ButtonHitTest, PressAndHoverUseTheInclusiveArea) {
@@ -142,6 +146,8 @@ struct KeyCase {
     int sym;
     bool fires;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonKeyTest : public ButtonTest, public ::testing::WithParamInterface<KeyCase> {};
 

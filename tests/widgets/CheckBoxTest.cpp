@@ -61,6 +61,10 @@ struct HitCase {
     bool inside;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << "x" << c.x << "_y" << c.y << (c.inside ? "_inside" : "_outside");
+}
+
 class CheckBoxHitTest : public CheckBoxTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(CheckBoxHitTest, PressInsideFlipsAndFocusesOutsideClearsFocus) {

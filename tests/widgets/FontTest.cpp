@@ -39,6 +39,8 @@ struct CutCase {
     std::vector<std::pair<int, int>> glyphs;  // (x, width) of glyph 0, 1, ...
 };
 
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
 class StripCutTest : public FontTest, public ::testing::WithParamInterface<CutCase> {};
 
 TEST_P(StripCutTest, CutsRunsOfNonBackgroundColumnsInOrder) {
@@ -125,6 +127,8 @@ struct WidthCase {
     int width;
 };
 
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+
 class TextWidthTest : public FontTest, public ::testing::WithParamInterface<WidthCase> {};
 
 TEST_P(TextWidthTest, AddsGlyphWidthPlusOneAndSpaceWidth) {
@@ -206,6 +210,8 @@ struct StopCase {
     std::vector<Span> drawn;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
 class TextStopTest : public FontTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(TextStopTest, StopsAtTheFirstGlyphCrossingAnEdge) {
@@ -239,6 +245,8 @@ struct AlignCase {
     int x;  // left end of the text
     int y;  // top of the text
 };
+
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
 
 class TextAlignTest : public FontTest, public ::testing::WithParamInterface<AlignCase> {};
 

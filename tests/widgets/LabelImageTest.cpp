@@ -42,6 +42,8 @@ struct LengthCase {
     size_t stored;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.length << "_chars"; }
+
 class LabelLengthTest : public LabelTest, public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(LabelLengthTest, KeepsAtMost1023Characters) {
