@@ -13,8 +13,8 @@ Combo::Combo(const Rect& r)
 
     float x1 = r.p1.x;
     float y1 = r.p1.y;
-    edit = new TextBox(Rect(x1, y1, x1 + static_cast<float>(editWidth),
-                            y1 + static_cast<float>(buttonWidth)));
+    edit = new TextBox(
+        Rect(x1, y1, x1 + static_cast<float>(editWidth), y1 + static_cast<float>(buttonWidth)));
     list = new ListBox(Rect(x1, y1 + static_cast<float>(buttonWidth),
                             x1 + static_cast<float>(listWidth),
                             y1 + static_cast<float>(buttonWidth) + static_cast<float>(listHeight)));

@@ -28,7 +28,7 @@ public:
     Uint32 buttonWidth; // side of the square area; also the text box's height
     Uint32 listWidth;
     Uint32 listHeight;
-    bool dropped; // nothing sets or reads it
+    bool dropped;  // nothing sets or reads it
     TextBox* edit; // owned
     ListBox* list; // owned
 };

@@ -102,7 +102,9 @@ void ListBox::setFont(Font* newFont) {
     updateScrollBar();
 }
 
-void ListBox::loadFont(const char* fileName) { setFont(FontManager::instance()->getFont(fileName)); }
+void ListBox::loadFont(const char* fileName) {
+    setFont(FontManager::instance()->getFont(fileName));
+}
 
 void ListBox::setHeight(int newHeight) {
     height = static_cast<Uint32>(newHeight);

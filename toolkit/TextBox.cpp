@@ -146,10 +146,9 @@ bool TextBox::insertChar(int sym, int mod, Uint16 unicode) {
 
     char c = 0;
     if (unicode != 0) {
-        // Only the low 8 bits are stored. A value whose low 8 bits are 0 is refused: it would
-        // put a NUL into the text while length still counted it.
+        // Only the low 8 bits are stored. A value whose low 8 bits are 0 gives no character and
+        // is refused below: it would put a NUL into the text while length still counted it.
         c = static_cast<char>(unicode & 0xFF);
-        if (c == 0) return false;
     } else if (sym >= SDLK_a && sym <= SDLK_z) {
         c = static_cast<char>((mod & (KMOD_LSHIFT | KMOD_RSHIFT)) ? sym - 32 : sym);
     } else if (sym == SDLK_SPACE || (sym >= 33 && sym <= 64) || (sym >= 91 && sym <= 95)) {

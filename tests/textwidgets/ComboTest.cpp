@@ -13,7 +13,7 @@ namespace {
 struct Geometry {
     Rect r;
     Uint32 editWidth, buttonWidth, listWidth;
-    Uint32 x, y; // of the combo and both parts
+    Uint32 x, y;  // of the combo and both parts
     Uint32 listY; // the list starts on the combo's bottom edge line
 };
 
@@ -94,7 +94,7 @@ TEST_F(ComboTest, DrawsTheTextBoxThenTheListAndNothingOfItsOwn) {
     combo.draw(s);
     // Both parts keep the default colours: fill 1, the list's edges 0, the text box's edges
     // derived from 1 for its sunken frame.
-    EXPECT_EQ(zxtest::pixelAt(s, 50, 20), 1u);                             // text box fill
+    EXPECT_EQ(zxtest::pixelAt(s, 50, 20), 1u);                                 // text box fill
     EXPECT_EQ(zxtest::pixelAt(s, 140, 20), combo.edit->bottomRightEdgeColour); // its right line
     EXPECT_EQ(zxtest::pixelAt(s, 10, 15), combo.edit->topLeftEdgeColour);
     EXPECT_EQ(zxtest::pixelAt(s, 150, 20), green); // the square area keeps the parent's picture

@@ -61,8 +61,8 @@ protected:
     size_t logSize() { return zxtest::readLines("log.txt").size(); }
     std::vector<std::string> logSince(size_t n) {
         std::vector<std::string> lines = zxtest::readLines("log.txt");
-        return std::vector<std::string>(lines.begin() + static_cast<long>(std::min(n, lines.size())),
-                                        lines.end());
+        return std::vector<std::string>(
+            lines.begin() + static_cast<long>(std::min(n, lines.size())), lines.end());
     }
 };
 
@@ -106,20 +106,18 @@ TEST_F(ListBoxTest, AddingLogsAndTurnsScrollableOnceEntriesDoNotFit) {
     size_t start = logSize();
     fill(2);
     EXPECT_FALSE(list.scrollable); // 40 <= 50
-    EXPECT_EQ(logSince(start),
-              (std::vector<std::string>{"Adding item new count 1", "blockheight 20, this height 50",
-                                        "Adding item new count 2",
-                                        "blockheight 20, this height 50"}));
+    EXPECT_EQ(logSince(start), (std::vector<std::string>{
+                                   "Adding item new count 1", "blockheight 20, this height 50",
+                                   "Adding item new count 2", "blockheight 20, this height 50"}));
 
     start = logSize();
     list.addItem("item 2", "value 2"); // 60 > 50
     EXPECT_TRUE(list.scrollable);
     EXPECT_EQ(list.topIndex, 0);
-    EXPECT_EQ(logSince(start),
-              (std::vector<std::string>{
-                  "Adding item new count 3", "blockheight 20, this height 50",
-                  "Items per screen 2, items in list 3, height of list box 50",
-                  "Height of scroll bar 30"}));
+    EXPECT_EQ(logSince(start), (std::vector<std::string>{
+                                   "Adding item new count 3", "blockheight 20, this height 50",
+                                   "Items per screen 2, items in list 3, height of list box 50",
+                                   "Height of scroll bar 30"}));
 }
 
 TEST_F(ListBoxTest, AddingToAScrolledListGoesBackToTheTop) {
@@ -310,7 +308,7 @@ TEST_F(ListBoxTest, PressesInTheScrollBarColumnPage) {
         {barX, 104, 0},      // on the thumb's top line
         {barX, 115, 0},      // on its bottom line
         {barX + 14, 149, 2}, // far corner, below
-        {barX, 149, 4}, {barX, 149, 6}, {barX, 149, 6},
+        {barX, 149, 4},      {barX, 149, 6}, {barX, 149, 6},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << s.x << "," << s.y);
@@ -335,9 +333,7 @@ struct DoubleClick {
     const char* callbacks; // 'a' activate, 'k' click, in order
 };
 
-void PrintTo(const DoubleClick& d, std::ostream* os) {
-    *os << d.gap << "ms_row" << d.secondRow;
-}
+void PrintTo(const DoubleClick& d, std::ostream* os) { *os << d.gap << "ms_row" << d.secondRow; }
 
 class ListBoxDoubleClick : public ListBoxTest, public ::testing::WithParamInterface<DoubleClick> {};
 
@@ -398,9 +394,9 @@ TEST_F(ListBoxTest, KeysMoveTheSelectionAndScroll) {
         int topIndex;
     };
     const Step steps[] = {
-        {SDLK_UP, true, 0, 0},   {SDLK_DOWN, true, 1, 1}, {SDLK_DOWN, true, 2, 2},
-        {SDLK_END, true, 4, 3},  {SDLK_DOWN, true, 4, 3}, {SDLK_UP, true, 3, 2},
-        {SDLK_HOME, true, 0, 0}, {SDLK_UP, true, 0, 0},   {SDLK_PAGEDOWN, false, 0, 0},
+        {SDLK_UP, true, 0, 0},   {SDLK_DOWN, true, 1, 1},    {SDLK_DOWN, true, 2, 2},
+        {SDLK_END, true, 4, 3},  {SDLK_DOWN, true, 4, 3},    {SDLK_UP, true, 3, 2},
+        {SDLK_HOME, true, 0, 0}, {SDLK_UP, true, 0, 0},      {SDLK_PAGEDOWN, false, 0, 0},
         {'a', false, 0, 0},      {SDLK_RETURN, false, 0, 0},
     };
     for (const Step& s : steps) {

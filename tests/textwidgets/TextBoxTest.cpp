@@ -102,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedKey{SDLK_KP0, 0, 0, '0'}, TypedKey{SDLK_KP7, 0, 0, '7'},
                       TypedKey{SDLK_KP9, 0, 0, '9'}, TypedKey{SDLK_KP_PERIOD, 0, 0, '.'},
                       // keys outside the table
-                      TypedKey{'`', 0, 0, 0}, TypedKey{'H', 0, 0, 0}, TypedKey{'{', 0, 0, 0}, TypedKey{SDLK_RETURN, 0, 0, 0},
-                      TypedKey{SDLK_UP, 0, 0, 0}, TypedKey{SDLK_DOWN, 0, 0, 0},
-                      TypedKey{SDLK_F1, 0, 0, 0}, TypedKey{SDLK_KP_PLUS, 0, 0, 0},
-                      TypedKey{SDLK_LSHIFT, KMOD_LSHIFT, 0, 0},
+                      TypedKey{'`', 0, 0, 0}, TypedKey{'H', 0, 0, 0}, TypedKey{'{', 0, 0, 0},
+                      TypedKey{SDLK_RETURN, 0, 0, 0}, TypedKey{SDLK_UP, 0, 0, 0},
+                      TypedKey{SDLK_DOWN, 0, 0, 0}, TypedKey{SDLK_F1, 0, 0, 0},
+                      TypedKey{SDLK_KP_PLUS, 0, 0, 0}, TypedKey{SDLK_LSHIFT, KMOD_LSHIFT, 0, 0},
                       // the character wins over the key code, stored as its low 8 bits
                       TypedKey{'a', 0, 'x', 'x'}, TypedKey{SDLK_F1, 0, 0xE9, 0xE9},
                       TypedKey{'a', 0, 0x141, 0x41},
@@ -160,19 +160,18 @@ TEST_P(TextBoxRemoval, RemovesOrRefuses) {
     EXPECT_EQ(box.cursorX, 10 + widthOf(before));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TextBoxRemoval,
-    ::testing::Values(Removal{"abc", 3, SDLK_BACKSPACE, true, "ab", 2},
-                      Removal{"abc", 2, SDLK_BACKSPACE, true, "ac", 1},
-                      Removal{"abc", 1, SDLK_BACKSPACE, true, "bc", 0},
-                      Removal{"abc", 0, SDLK_BACKSPACE, false, "abc", 0},
-                      Removal{"abc", 0, SDLK_DELETE, true, "bc", 0},
-                      Removal{"abc", 1, SDLK_DELETE, true, "ac", 1},
-                      Removal{"abc", 2, SDLK_DELETE, true, "ab", 2},
-                      Removal{"abc", 3, SDLK_DELETE, false, "abc", 3},
-                      Removal{"a", 1, SDLK_BACKSPACE, true, "", 0},
-                      Removal{"", 0, SDLK_BACKSPACE, false, "", 0},
-                      Removal{"", 0, SDLK_DELETE, false, "", 0}));
+INSTANTIATE_TEST_SUITE_P(Keys, TextBoxRemoval,
+                         ::testing::Values(Removal{"abc", 3, SDLK_BACKSPACE, true, "ab", 2},
+                                           Removal{"abc", 2, SDLK_BACKSPACE, true, "ac", 1},
+                                           Removal{"abc", 1, SDLK_BACKSPACE, true, "bc", 0},
+                                           Removal{"abc", 0, SDLK_BACKSPACE, false, "abc", 0},
+                                           Removal{"abc", 0, SDLK_DELETE, true, "bc", 0},
+                                           Removal{"abc", 1, SDLK_DELETE, true, "ac", 1},
+                                           Removal{"abc", 2, SDLK_DELETE, true, "ab", 2},
+                                           Removal{"abc", 3, SDLK_DELETE, false, "abc", 3},
+                                           Removal{"a", 1, SDLK_BACKSPACE, true, "", 0},
+                                           Removal{"", 0, SDLK_BACKSPACE, false, "", 0},
+                                           Removal{"", 0, SDLK_DELETE, false, "", 0}));
 
 TEST_F(TextBoxTest, CursorKeysStopAtBothEndsButAreHandled) {
     box.setFont(FontManager::instance()->getFont(fontPath));
@@ -182,7 +181,7 @@ TEST_F(TextBoxTest, CursorKeysStopAtBothEndsButAreHandled) {
         int sym;
         int cursor;
     };
-    const Step steps[] = {{SDLK_RIGHT, 3}, {SDLK_END, 3}, {SDLK_LEFT, 2}, {SDLK_HOME, 0},
+    const Step steps[] = {{SDLK_RIGHT, 3}, {SDLK_END, 3},   {SDLK_LEFT, 2}, {SDLK_HOME, 0},
                           {SDLK_LEFT, 0},  {SDLK_RIGHT, 1}, {SDLK_END, 3}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.sym);
@@ -270,7 +269,7 @@ TEST_F(TextBoxTest, PressFocusesInsideAndUnfocusesOutside) {
         bool inside;
     };
     // The box spans 10..210 by 20..50, both far edges inside.
-    const Press presses[] = {{10, 20, true},   {210, 50, true},  {9, 30, false}, {211, 30, false},
+    const Press presses[] = {{10, 20, true},   {210, 50, true},  {9, 30, false},  {211, 30, false},
                              {100, 19, false}, {100, 51, false}, {-1, 30, false}, {100, 35, true}};
     int clicks = 0;
     for (const Press& p : presses) {
@@ -292,7 +291,8 @@ TEST_F(TextBoxTest, PressDoesNotMoveTheCursor) {
 
 TEST_F(TextBoxTest, KeysNeedTheFocus) {
     box.setText("abc");
-    for (int sym : std::initializer_list<int>{'a', SDLK_LEFT, SDLK_HOME, SDLK_BACKSPACE, SDLK_DELETE}) {
+    for (int sym :
+         std::initializer_list<int>{'a', SDLK_LEFT, SDLK_HOME, SDLK_BACKSPACE, SDLK_DELETE}) {
         SCOPED_TRACE(sym);
         EXPECT_FALSE(key(sym));
     }
@@ -312,7 +312,8 @@ TEST_F(TextBoxTest, ReadOnlyBoxClicksButNeverFocusesOrEdits) {
     EXPECT_FALSE(box.hasFocus());
 
     box.setFocus(true); // even with the flag forced, every key is refused
-    for (int sym : std::initializer_list<int>{'a', SDLK_LEFT, SDLK_HOME, SDLK_END, SDLK_BACKSPACE, SDLK_DELETE}) {
+    for (int sym : std::initializer_list<int>{'a', SDLK_LEFT, SDLK_HOME, SDLK_END, SDLK_BACKSPACE,
+                                              SDLK_DELETE}) {
         SCOPED_TRACE(sym);
         EXPECT_FALSE(key(sym));
     }
