@@ -1,0 +1,174 @@
+// A plain reading of the computer players' scoring, kept outside the product as an oracle: the
+// minimax search recounts all 25 lines for both players at every leaf, and the heuristic
+// measures its runs with walks of its own. Used by the tests and by the benchmark.
+#pragma once
+
+#include "model/Board.h"
+#include "model/GameTypes.h"
+#include "model/GamesRules.h"
+
+namespace zxoracle {
+
+struct Counts {
+    int fours = 0;
+    int threes = 0;
+    int twos = 0;
+    int ones = 0;
+};
+
+// The 25 judged lines as lists of cell indices in walking order.
+struct Lines {
+    int length[25];
+    int cells[25][7];
+
+    Lines() {
+        int line = 0;
+        auto add = [&](int col, int row, int stepCol, int stepRow) {
+            int n = 0;
+            for (; Board::onBoard(col, row); col += stepCol, row += stepRow)
+                cells[line][n++] = Board::index(col, row);
+            length[line++] = n;
+        };
+        for (int col = 0; col < 7; ++col) add(col, 0, 0, 1);
+        for (int row = 0; row < 6; ++row) add(0, row, 1, 0);
+        const int falling[6][2] = {{0, 3}, {0, 4}, {0, 5}, {1, 5}, {2, 5}, {3, 5}};
+        const int rising[6][2] = {{0, 2}, {0, 1}, {0, 0}, {1, 0}, {2, 0}, {3, 0}};
+        for (const auto& s : falling) add(s[0], s[1], 1, -1);
+        for (const auto& s : rising) add(s[0], s[1], 1, 1);
+    }
+};
+
+inline const Lines& lines() {
+    static const Lines l;
+    return l;
+}
+
+inline Counts countLines(const Board& board, int player) {
+    const Lines& l = lines();
+    Counts counts;
+    for (int line = 0; line < 25; ++line) {
+        int mine = 0;
+        int free = 0;
+        for (int i = 0; i < l.length[line]; ++i) {
+            int cell = board.cells[l.cells[line][i]];
+            if (cell == player) {
+                ++mine;
+            } else if (cell == 0) {
+                ++free;
+            } else {
+                mine = 0;
+                free = 0;
+            }
+        }
+        if (mine > 3)
+            ++counts.fours;
+        else if (mine == 3 && free > 0)
+            ++counts.threes;
+        else if (mine == 2 && free > 1)
+            ++counts.twos;
+        else if (mine == 1 && free > 2)
+            ++counts.ones;
+    }
+    return counts;
+}
+
+inline int linesScore(const Counts& a, const Counts& b) {
+    if (a.fours > 0) return 2147483647;
+    if (b.fours > 0) return 0;
+    return 20 * a.threes + 5 * a.twos + a.ones;
+}
+
+inline int evaluateBoard(const Board& board, int player) {
+    Counts mine = countLines(board, player);
+    Counts theirs = countLines(board, otherPlayer(player));
+    return linesScore(mine, theirs) - linesScore(theirs, mine);
+}
+
+class Minimax {
+public:
+    int depth = 5;
+
+    int search(Board& board, int rootPlayer, int toMove, int lastCol, int lastRow, int alpha,
+               int beta, int remaining) {
+        if (rules.winnerAt(board, lastCol, lastRow) != GameResult::InProgress)
+            return (-2147483647 / (depth + 1)) * (remaining + 1);
+        if (remaining == 0) return evaluateBoard(board, rootPlayer);
+        int next = otherPlayer(toMove);
+        for (int c = 0; c < 7; ++c) {
+            if (board.isColumnFull(c)) continue;
+            int r = board.columnHeight(c);
+            board.cells[Board::index(c, r)] = toMove;
+            int v = -search(board, rootPlayer, next, c, r, -beta, -alpha, remaining - 1);
+            board.cells[Board::index(c, r)] = 0;
+            if (v >= beta) return beta;
+            if (v > alpha) alpha = v;
+        }
+        return alpha;
+    }
+
+    // The seven column scores of a decision; full columns 0.
+    void scores(Board board, int player, int out[7]) {
+        for (int c = 0; c < 7; ++c) {
+            out[c] = 0;
+            if (board.isColumnFull(c)) continue;
+            int r = board.columnHeight(c);
+            board.cells[Board::index(c, r)] = player;
+            out[c] = -search(board, player, otherPlayer(player), c, r, -2147483647, 2147483647,
+                             depth);
+            board.cells[Board::index(c, r)] = 0;
+        }
+    }
+
+private:
+    GamesRules rules;
+};
+
+// The heuristic's column scores, with runs measured by walks of their own.
+class Heuristic {
+public:
+    void scores(Board board, int player, int out[7]) const {
+        int opponent = otherPlayer(player);
+        for (int c = 0; c < 7; ++c) {
+            out[c] = 0;
+            int r = board.columnHeight(c);
+            if (r > 5) continue;
+            out[c] += cellValue(board, player, c, r, 10) + cellValue(board, opponent, c, r, 10);
+            if (r < 5) {
+                board.cells[Board::index(c, r)] = player;
+                out[c] += cellValue(board, opponent, c, r + 1, -5);
+                board.cells[Board::index(c, r)] = 0;
+            }
+        }
+    }
+
+private:
+    static int run(const Board& b, int player, int col, int row, int dc, int dr, bool empty) {
+        auto ok = [&](int c, int r) {
+            if (c < 0 || c > 6 || r < 0 || r > 5) return false;
+            int v = b.cells[c * 6 + r];
+            return v == player || (empty && v == 0);
+        };
+        int n = 1;
+        for (int c = col + dc, r = row + dr; ok(c, r); c += dc, r += dr) ++n;
+        for (int c = col - dc, r = row - dr; ok(c, r); c -= dc, r -= dr) ++n;
+        return n;
+    }
+
+    static int cellValue(const Board& b, int player, int col, int row, int weight) {
+        const int dirs[4][2] = {{1, 0}, {0, 1}, {1, -1}, {1, 1}};
+        int total = 0;
+        for (const auto& d : dirs) {
+            int count = run(b, player, col, row, d[0], d[1], false);
+            int space = run(b, player, col, row, d[0], d[1], true);
+            if (count > 3)
+                total += count * weight * 1000;
+            else if (count > 1 && space > 3)
+                total += count * count * space * space * weight;
+            else
+                total += count * space * weight;
+        }
+        return total;
+    }
+};
+
+} // namespace zxoracle

@@ -1,0 +1,55 @@
+// Positions from seeded random games: 0 to 30 discs, no line of four on the grid, the side to
+// move as in the game. The same seed gives the same positions on every run.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "model/Board.h"
+#include "model/GameTypes.h"
+#include "model/GamesRules.h"
+
+namespace zxtest {
+
+struct Position {
+    Board board;
+    int toMove;
+    int discs;
+};
+
+inline std::vector<Position> randomPositions(int count, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    GamesRules rules;
+    std::vector<Position> positions;
+    positions.reserve(count);
+    while (static_cast<int>(positions.size()) < count) {
+        Position p;
+        p.board.clear();
+        p.discs = static_cast<int>(rng() % 31);
+        p.toMove = 1 + static_cast<int>(rng() % 2);
+        bool stuck = false;
+        for (int i = 0; i < p.discs && !stuck; ++i) {
+            // A random column among those with room whose disc completes no line.
+            int choices[7];
+            int n = 0;
+            for (int c = 0; c < 7; ++c) {
+                int r = p.board.columnHeight(c);
+                if (r > 5) continue;
+                if (rules.winnerFor(p.board, p.toMove, c, r) != GameResult::InProgress) continue;
+                choices[n++] = c;
+            }
+            if (n == 0) {
+                stuck = true;
+                break;
+            }
+            int c = choices[rng() % n];
+            p.board.cells[Board::index(c, p.board.columnHeight(c))] = p.toMove;
+            p.toMove = otherPlayer(p.toMove);
+        }
+        if (!stuck) positions.push_back(p);
+    }
+    return positions;
+}
+
+} // namespace zxtest
