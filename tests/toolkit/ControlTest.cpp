@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <tuple>
+
+#include "SdlSupport.h"
+#include "toolkit/Callback.h"
+#include "toolkit/Control.h"
+
+namespace {
+
+using Rgb = std::tuple<int, int, int>;
+
+class ControlTest : public ::testing::Test {
+protected:
+    zxtest::SdlScreen sdl;
+    SDL_Surface* screen = sdl.surface();
+
+    Uint32 rgb(const Rgb& c) {
+        return zxtest::mapRGB(screen, std::get<0>(c), std::get<1>(c), std::get<2>(c));
+    }
+    Rgb split(Uint32 pixel) {
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, screen->format, &r, &g, &b);
+        return {r, g, b};
+    }
+};
+
+struct BevelCase {
+    Rgb back;
+    int style;
+    Rgb topLeft;
+    Rgb bottomRight;
+};
+
+void PrintTo(const BevelCase& c, std::ostream* os) {
+    *os << "(" << std::get<0>(c.back) << "," << std::get<1>(c.back) << "," << std::get<2>(c.back)
+        << ") style " << c.style;
+}
+
+class BevelTest : public ControlTest, public ::testing::WithParamInterface<BevelCase> {};
+
+TEST_P(BevelTest, EdgeColoursFollowBackColourAndStyle) {
+    const BevelCase& c = GetParam();
+    Control control(0, 0, 10, 10);
+    control.setBackColour(rgb(c.back));
+    control.setBorderStyle(c.style);
+    EXPECT_EQ(split(control.topLeftEdgeColour), c.topLeft);
+    EXPECT_EQ(split(control.bottomRightEdgeColour), c.bottomRight);
+
+    // Style first, back colour second gives the same bevel.
+    Control other(0, 0, 10, 10);
+    other.setBorderStyle(c.style);
+    other.setBackColour(rgb(c.back));
+    EXPECT_EQ(other.topLeftEdgeColour, control.topLeftEdgeColour);
+    EXPECT_EQ(other.bottomRightEdgeColour, control.bottomRightEdgeColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, BevelTest,
+    ::testing::Values(
+        BevelCase{{247, 215, 140}, BorderStyle::Sunken, {199, 167, 92}, {255, 255, 188}},
+        BevelCase{{115, 138, 165}, BorderStyle::Raised, {163, 186, 213}, {67, 90, 117}},
+        BevelCase{{255, 255, 255}, BorderStyle::Raised, {255, 255, 255}, {207, 207, 207}},
+        BevelCase{{0, 0, 0}, BorderStyle::Raised, {48, 48, 48}, {0, 0, 0}},
+        BevelCase{{250, 10, 128}, BorderStyle::Sunken, {202, 0, 80}, {255, 58, 176}}));
+
+TEST_F(ControlTest, NewControlHasDefaultColoursUntilSomethingIsSet) {
+    Control control(1, 2, 3, 4);
+    EXPECT_EQ(control.getBackColour(), 1u);
+    EXPECT_EQ(control.getInactiveColour(), 1u);
+    EXPECT_EQ(control.getHoverColour(), 1u);
+    EXPECT_EQ(control.topLeftEdgeColour, 0u);
+    EXPECT_EQ(control.bottomRightEdgeColour, 0u);
+    EXPECT_EQ(control.borderStyle, BorderStyle::Raised);
+    EXPECT_FALSE(control.isReadOnly());
+    EXPECT_FALSE(control.hasFocus());
+    EXPECT_TRUE(control.isVisible());
+    EXPECT_FALSE(control.mouseOver);
+
+    control.setInactiveColour(rgb({1, 2, 3}));
+    control.setHoverColour(rgb({4, 5, 6}));
+    EXPECT_EQ(control.topLeftEdgeColour, 0u);
+    EXPECT_EQ(control.bottomRightEdgeColour, 0u);
+    EXPECT_EQ(split(control.getInactiveColour()), Rgb(1, 2, 3));
+    EXPECT_EQ(split(control.getHoverColour()), Rgb(4, 5, 6));
+
+    control.setReadOnly(true);
+    EXPECT_TRUE(control.isReadOnly());
+}
+
+TEST_F(ControlTest, OtherStylesKeepTheEdgeColoursLastSet) {
+    Control control(0, 0, 10, 10);
+    control.setBackColour(rgb({100, 100, 100}));
+    Uint32 light = control.topLeftEdgeColour;
+    Uint32 dark = control.bottomRightEdgeColour;
+    EXPECT_EQ(split(light), Rgb(148, 148, 148));
+
+    control.setBorderStyle(1);
+    EXPECT_EQ(control.topLeftEdgeColour, light);
+    EXPECT_EQ(control.bottomRightEdgeColour, dark);
+
+    Uint32 flat = rgb({9, 8, 7});
+    control.setEdgeColour(flat);
+    EXPECT_EQ(control.topLeftEdgeColour, flat);
+    EXPECT_EQ(control.bottomRightEdgeColour, flat);
+    control.setBackColour(rgb({200, 0, 0})); // still style 1: edges untouched
+    EXPECT_EQ(control.topLeftEdgeColour, flat);
+
+    control.setBorderStyle(BorderStyle::Raised);
+    EXPECT_EQ(split(control.topLeftEdgeColour), Rgb(248, 48, 48));
+    EXPECT_EQ(split(control.bottomRightEdgeColour), Rgb(152, 0, 0));
+
+    // Under a bevel style the derived colours replace the edge colour at once.
+    control.setEdgeColour(flat);
+    EXPECT_EQ(split(control.topLeftEdgeColour), Rgb(248, 48, 48));
+}
+
+TEST_F(ControlTest, ContainsCountsBothFarEdges) {
+    struct Probe {
+        unsigned px, py;
+        bool inside;
+    };
+    Control wide(10, 5, 20, 4);
+    for (const Probe& p : {Probe{10, 5, true}, Probe{30, 9, true}, Probe{20, 7, true},
+                           Probe{9, 5, false}, Probe{31, 5, false}, Probe{10, 4, false},
+                           Probe{10, 10, false}, Probe{static_cast<unsigned>(-1), 5, false},
+                           Probe{10, static_cast<unsigned>(-1), false}})
+        EXPECT_EQ(wide.contains(p.px, p.py), p.inside) << p.px << "," << p.py;
+
+    Control thin(10, 0, 0, 0);
+    EXPECT_TRUE(thin.contains(10, 0));
+    EXPECT_FALSE(thin.contains(11, 0));
+    EXPECT_FALSE(thin.contains(9, 0));
+
+    Control origin(0, 0, 5, 5);
+    EXPECT_FALSE(origin.contains(static_cast<unsigned>(-1), 0));
+}
+
+TEST_F(ControlTest, GeometryConversions) {
+    Control fromRect(Rect(10.5f, 20.5f, 50.5f, 40.5f));
+    EXPECT_EQ(fromRect.x, 10u);
+    EXPECT_EQ(fromRect.y, 20u);
+    EXPECT_EQ(fromRect.getWidth(), 40u);
+    EXPECT_EQ(fromRect.getHeight(), 20u);
+
+    // The position comes from the first corner even when it is the lower right one.
+    Control reversed(Rect(50, 40, 10, 20));
+    EXPECT_EQ(reversed.x, 50u);
+    EXPECT_EQ(reversed.y, 40u);
+    EXPECT_EQ(reversed.getWidth(), 40u);
+    EXPECT_EQ(reversed.getHeight(), 20u);
+
+    Control fromPoints(Point(3.7f, 4.2f), Point(13.9f, 9.1f));
+    EXPECT_EQ(fromPoints.x, 3u);
+    EXPECT_EQ(fromPoints.y, 4u);
+    EXPECT_EQ(fromPoints.getWidth(), 10u);
+    EXPECT_EQ(fromPoints.getHeight(), 4u);
+
+    Control positioned(3, 4);
+    EXPECT_EQ(positioned.getWidth(), 0u);
+    EXPECT_EQ(positioned.getHeight(), 0u);
+    Point p = positioned.getPosition();
+    EXPECT_EQ(p.x, 3.0f);
+    EXPECT_EQ(p.y, 4.0f);
+    positioned.setPosition(Point(7.9f, 2.2f));
+    EXPECT_EQ(positioned.x, 7u);
+    EXPECT_EQ(positioned.y, 2u);
+    positioned.setPosition(11u, 12u);
+    EXPECT_EQ(positioned.getPosition().x, 11.0f);
+    positioned.setWidth(5);
+    positioned.setHeight(6);
+    EXPECT_EQ(positioned.getWidth(), 5u);
+    EXPECT_EQ(positioned.getHeight(), 6u);
+
+    Control plain;
+    EXPECT_EQ(plain.x, 0u);
+    EXPECT_EQ(plain.getWidth(), 0u);
+    EXPECT_NE(plain.keyState, nullptr); // the argument-less constructor keeps SDL's key table
+    EXPECT_EQ(positioned.keyState, nullptr);
+}
+
+TEST_F(ControlTest, BaseHandlersDeclineEverything) {
+    Control control(0, 0, 10, 10);
+    IWidget& widget = control;
+    EXPECT_FALSE(widget.mouseDown(5, 5, 1));
+    EXPECT_FALSE(widget.mouseUp(5, 5, 1));
+    EXPECT_FALSE(widget.mouseMove(5, 5));
+    EXPECT_FALSE(widget.onKey(32, 0, 0));
+    EXPECT_EQ(widget.update(), 0);
+    widget.setFocus(true);
+    EXPECT_TRUE(widget.hasFocus());
+    widget.setVisible(false);
+    EXPECT_FALSE(widget.isVisible());
+}
+
+// Callbacks.
+
+struct Target {
+    int clicks = 0;
+    int changes = 0;
+    int activations = 0;
+    virtual ~Target() {}
+    void click() { ++clicks; }
+    void change() { ++changes; }
+    void activate() { ++activations; }
+    virtual void hook() { clicks += 100; }
+};
+
+struct DerivedTarget : Target {
+    void hook() override { clicks += 1000; }
+};
+
+// A callback that counts its own copies, to see which ones a holder releases.
+struct CountingCallback : Callback0Base {
+    int* live;
+    int* calls;
+    CountingCallback(int* l, int* c) : live(l), calls(c) { ++*live; }
+    CountingCallback(const CountingCallback& o) : Callback0Base(), live(o.live), calls(o.calls) {
+        ++*live;
+    }
+    ~CountingCallback() override { --*live; }
+    void invoke() override { ++*calls; }
+    Callback0Base* clone() const override { return new CountingCallback(*this); }
+};
+
+TEST(CallbackTest, ClonesOutliveTheirSourceAndCallTheSameMember) {
+    Target target;
+    Callback0Base* first;
+    Callback0Base* second;
+    {
+        Callback0<Target> callback(&target, &Target::click);
+        first = callback.clone();
+        second = callback.clone();
+    }
+    first->invoke();
+    second->invoke();
+    EXPECT_EQ(target.clicks, 2);
+    delete first;
+    delete second;
+}
+
+TEST(CallbackTest, VirtualMembersRunTheDynamicOverride) {
+    DerivedTarget derived;
+    Callback0<Target> callback(&derived, &Target::hook);
+    Callback0Base* copy = callback.clone();
+    copy->invoke();
+    EXPECT_EQ(derived.clicks, 1000);
+    delete copy;
+}
+
+TEST_F(ControlTest, FiringRunsTheStoredCopiesOnly) {
+    Target target;
+    Control control(0, 0, 10, 10);
+    control.fireClick();
+    control.fireChange();
+    control.fireActivate();
+
+    control.setClickCallback(Callback0<Target>(&target, &Target::activate));
+    control.setClickCallback(Callback0<Target>(&target, &Target::click));
+    control.setChangeCallback(Callback0<Target>(&target, &Target::change));
+    control.setActivateCallback(Callback0<Target>(&target, &Target::activate));
+    control.fireClick();
+    control.fireClick();
+    control.fireChange();
+    control.fireActivate();
+    EXPECT_EQ(target.clicks, 2);
+    EXPECT_EQ(target.changes, 1);
+    EXPECT_EQ(target.activations, 1);
+}
+
+TEST_F(ControlTest, ReplacedAndFinalCopiesAreReleased) {
+    int live = 0, calls = 0;
+    {
+        Control control(0, 0, 10, 10);
+        CountingCallback source(&live, &calls);
+        control.setClickCallback(source);
+        control.setChangeCallback(source);
+        control.setActivateCallback(source);
+        EXPECT_EQ(live, 4);
+        control.setClickCallback(source);
+        EXPECT_EQ(live, 4) << "the replaced copy was not released";
+        control.fireClick();
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_EQ(live, 0) << "the control kept copies after it was destroyed";
+}
+
+} // namespace

@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SdlSupport.h"
+#include "TestSupport.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/Utilities.h"
+
+namespace {
+
+using Pixel = std::pair<int, int>;
+using PixelSet = std::set<Pixel>;
+
+const Uint32 ink = 0x00ff8040;
+
+// A cleared 32-bit software surface; shapes are drawn relative to an origin inside it so that
+// negative offsets stay on the surface.
+class Canvas {
+public:
+    Canvas(int w = 64, int h = 64, int depth = 32) {
+        surface = SDL_CreateRGBSurface(0, w, h, depth, 0, 0, 0, 0);
+    }
+    ~Canvas() { SDL_FreeSurface(surface); }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Every pixel that is not 0, relative to (ox, oy).
+    PixelSet inked(int ox = 0, int oy = 0) const {
+        PixelSet set;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                if (getPixel(surface, x, y) != 0) set.insert({x - ox, y - oy});
+        return set;
+    }
+    std::vector<Uint8> bytes() const {
+        const Uint8* p = static_cast<const Uint8*>(surface->pixels);
+        return std::vector<Uint8>(p, p + surface->h * surface->pitch);
+    }
+
+    SDL_Surface* surface;
+};
+
+struct LineCase {
+    int x1, y1, x2, y2;
+    PixelSet expected;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ")";
+}
+
+class LineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineTest, PlotsExactlyTheStatedPixels) {
+    const LineCase& c = GetParam();
+    Canvas canvas;
+    const int o = 20;
+    Drawing::drawLine(canvas.surface, ink, c.x1 + o, c.y1 + o, c.x2 + o, c.y2 + o);
+    EXPECT_EQ(canvas.inked(o, o), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, LineTest,
+    ::testing::Values(LineCase{0, 0, 3, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+                      LineCase{3, 1, 0, 0, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+                      LineCase{0, 0, 1, 3, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+                      LineCase{0, 0, 2, -2, {{0, 0}, {1, -1}, {2, -2}}},
+                      LineCase{5, -3, 5, -3, {{5, -3}}},
+                      LineCase{0, 0, -4, 0, {{0, 0}, {-1, 0}, {-2, 0}, {-3, 0}, {-4, 0}}},
+                      LineCase{0, 0, 0, -3, {{0, 0}, {0, -1}, {0, -2}, {0, -3}}},
+                      LineCase{0, 0, -3, -3, {{0, 0}, {-1, -1}, {-2, -2}, {-3, -3}}}));
+
+TEST(DrawingTest, PointAndRectOverloadsTruncateTowardZero) {
+    Canvas a, b;
+    Drawing::drawLine(a.surface, ink, Point(2.9f, 3.9f), Point(10.99f, 7.5f));
+    Drawing::drawLine(b.surface, ink, 2, 3, 10, 7);
+    EXPECT_EQ(a.inked(), b.inked());
+
+    Canvas rect;
+    Drawing::drawRect(rect.surface, ink, Rect(2.7f, 3.2f, 6.9f, 5.5f));
+    PixelSet outline;
+    for (int x = 2; x <= 6; ++x) outline.insert({x, 3}), outline.insert({x, 5});
+    outline.insert({2, 4});
+    outline.insert({6, 4});
+    EXPECT_EQ(rect.inked(), outline);
+
+    Canvas circle, disc;
+    Drawing::drawCircle(circle.surface, ink, Point(20.9f, 20.9f), 3);
+    Drawing::fillCircle(disc.surface, ink, Point(20.9f, 20.9f), 3);
+    Canvas circleInt, discInt;
+    Drawing::drawCircle(circleInt.surface, ink, 20, 20, 3);
+    Drawing::fillCircle(discInt.surface, ink, 20, 20, 3);
+    EXPECT_EQ(circle.inked(), circleInt.inked());
+    EXPECT_EQ(disc.inked(), discInt.inked());
+}
+
+TEST(DrawingTest, CirclesOfRadiusZeroOneAndEight) {
+    Canvas zero;
+    Drawing::drawCircle(zero.surface, ink, 20, 20, 0);
+    EXPECT_EQ(zero.inked(20, 20), (PixelSet{{0, 0}}));
+
+    Canvas one;
+    Drawing::drawCircle(one.surface, ink, 20, 20, 1);
+    EXPECT_EQ(one.inked(20, 20), (PixelSet{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}));
+
+    PixelSet octant = {{0, 8}, {1, 8}, {2, 8}, {3, 7}, {4, 7}, {5, 6}};
+    PixelSet expected;
+    for (const Pixel& p : octant)
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1}) {
+                expected.insert({sx * p.first, sy * p.second});
+                expected.insert({sx * p.second, sy * p.first});
+            }
+    Canvas eight;
+    Drawing::drawCircle(eight.surface, ink, 20, 20, 8);
+    EXPECT_EQ(eight.inked(20, 20), expected);
+}
+
+TEST(DrawingTest, FilledDiscOfRadiusFiveRowByRow) {
+    Canvas canvas;
+    Drawing::fillCircle(canvas.surface, ink, 20, 20, 5);
+    const int halves[] = {0, 3, 4, 5, 5, 5}; // from the outermost row inwards
+    PixelSet expected;
+    for (int k = 0; k <= 5; ++k) {
+        int n = 5 - k;
+        for (int x = -halves[k]; x <= halves[k]; ++x) {
+            expected.insert({x, n});
+            expected.insert({x, -n});
+        }
+    }
+    PixelSet drawn = canvas.inked(20, 20);
+    EXPECT_EQ(drawn, expected);
+    std::vector<int> rowWidths;
+    for (int y = -5; y <= 5; ++y) {
+        int width = 0;
+        for (const Pixel& p : drawn)
+            if (p.second == y) ++width;
+        rowWidths.push_back(width);
+    }
+    EXPECT_EQ(rowWidths, (std::vector<int>{1, 7, 9, 11, 11, 11, 11, 11, 9, 7, 1}));
+
+    Canvas dot;
+    Drawing::fillCircle(dot.surface, ink, 20, 20, 0);
+    EXPECT_EQ(dot.inked(20, 20), (PixelSet{{0, 0}}));
+}
+
+// Pixels of an arc of radius 10 around (32, 32), relative to the centre.
+PixelSet arcPixels(int direction, double a1, double a2) {
+    Canvas canvas;
+    Drawing::drawArcAngles(canvas.surface, ink, Point(32.6f, 32.6f), direction, a1, a2, 10);
+    return canvas.inked(32, 32);
+}
+
+bool onRing(const Pixel& p) {
+    double d = std::sqrt(double(p.first * p.first + p.second * p.second));
+    return d > 9.0 && d < 11.0;
+}
+
+TEST(DrawingTest, ArcsRunCounterClockwiseBetweenTheAngles) {
+    const double halfPi = 1.5707963267948966;
+
+    // Direction 1: from 0 up to pi/2, the upper right quarter on screen.
+    PixelSet quarter = arcPixels(1, 0, halfPi);
+    EXPECT_TRUE(quarter.count({10, 0}));
+    EXPECT_TRUE(quarter.count({0, -10}));
+    for (const Pixel& p : quarter) {
+        EXPECT_TRUE(p.first >= 0 && p.second <= 0) << p.first << "," << p.second;
+        EXPECT_TRUE(onRing(p)) << p.first << "," << p.second;
+    }
+
+    // Direction 0 with the same angles: 0 becomes 2 pi, so from pi/2 round to 2 pi.
+    PixelSet rest = arcPixels(0, 0, halfPi);
+    for (Pixel p : {Pixel{0, -10}, Pixel{-10, 0}, Pixel{0, 10}, Pixel{10, 0}, Pixel{-7, 7}})
+        EXPECT_TRUE(rest.count(p)) << p.first << "," << p.second;
+    for (const Pixel& p : rest) {
+        EXPECT_FALSE(p.first > 0 && p.second < 0) << p.first << "," << p.second;
+        EXPECT_TRUE(onRing(p)) << p.first << "," << p.second;
+    }
+    EXPECT_GT(rest.size(), 2 * quarter.size());
+
+    // Direction 0 with the angles the other way round needs no wrap.
+    EXPECT_EQ(arcPixels(0, halfPi, 0), quarter);
+    // Any other direction leaves both angles alone.
+    EXPECT_EQ(arcPixels(7, halfPi, 0), quarter);
+}
+
+TEST(DrawingTest, ArcThroughPointsUsesUnflippedAngles) {
+    Canvas canvas;
+    // from lies at angle 0; to, above the centre on screen, at 3 pi / 2 without the flip, so
+    // direction 1 runs from 0 up to 3 pi / 2: every quarter but the lower right one.
+    Drawing::drawArc(canvas.surface, ink, Point(32, 32), Point(42, 32), Point(32, 22), 1);
+    PixelSet drawn = canvas.inked(32, 32);
+    for (Pixel p : {Pixel{10, 0}, Pixel{0, -10}, Pixel{-10, 0}, Pixel{0, 10}})
+        EXPECT_TRUE(drawn.count(p)) << p.first << "," << p.second;
+    for (const Pixel& p : drawn) {
+        EXPECT_FALSE(p.first > 0 && p.second > 0) << p.first << "," << p.second;
+        EXPECT_TRUE(onRing(p));
+    }
+}
+
+TEST(DrawingTest, ShapesAreClippedAtTheEdges) {
+    Canvas canvas(8, 6);
+    Drawing::drawLine(canvas.surface, ink, -5, 2, 12, 2);
+    Drawing::drawLine(canvas.surface, ink, 3, -4, 3, 20);
+    PixelSet expected;
+    for (int x = 0; x < 8; ++x) expected.insert({x, 2});
+    for (int y = 0; y < 6; ++y) expected.insert({3, y});
+    EXPECT_EQ(canvas.inked(), expected);
+
+    Canvas corner(8, 6);
+    Drawing::fillCircle(corner.surface, ink, 0, 0, 2);
+    EXPECT_EQ(corner.inked(),
+              (PixelSet{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}}));
+
+    // Shapes that lie wholly outside draw nothing; a very long line is drawn where it is on.
+    Canvas empty(8, 6);
+    Drawing::drawCircle(empty.surface, ink, -50, -50, 8);
+    Drawing::fillCircle(empty.surface, ink, 100, 3, 5);
+    Drawing::drawLine(empty.surface, ink, 8, 0, 8, 5);
+    Drawing::drawLine(empty.surface, ink, 0, 6, 7, 6);
+    Drawing::drawLine(empty.surface, ink, 100000, 5, -100000, 5);
+    EXPECT_EQ(empty.inked(), (PixelSet{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5},
+                                       {7, 5}}));
+}
+
+TEST(PixelTest, PutPixelOutsideChangesNothing) {
+    Canvas canvas(8, 6);
+    std::vector<Uint8> before = canvas.bytes();
+    for (Pixel p : {Pixel{8, 0}, Pixel{0, 6}, Pixel{-1, 0}, Pixel{0, -1}, Pixel{8, 6}})
+        putPixel(canvas.surface, p.first, p.second, ink);
+    EXPECT_EQ(canvas.bytes(), before);
+    putPixel(canvas.surface, 7, 5, ink);
+    EXPECT_EQ(getPixel(canvas.surface, 7, 5), ink);
+}
+
+TEST(PixelTest, RoundTripForEverySize) {
+    struct SizeCase {
+        int depth;
+        Uint32 value;
+    };
+    for (SizeCase c : {SizeCase{8, 0xa5}, SizeCase{16, 0xbeef}, SizeCase{24, 0x563412},
+                       SizeCase{32, 0x89abcdef}}) {
+        Canvas canvas(4, 3, c.depth);
+        putPixel(canvas.surface, 2, 1, c.value);
+        EXPECT_EQ(getPixel(canvas.surface, 2, 1), c.value) << c.depth;
+        EXPECT_EQ(getPixel(canvas.surface, 1, 1), 0u) << c.depth;
+        EXPECT_EQ(getPixel(canvas.surface, 3, 1), 0u) << c.depth;
+    }
+}
+
+// This build runs little-endian: 3-byte pixels use the order of SDL's channel masks, so the
+// bytes 0x12, 0x34, 0x56 read as 0x563412, as SDL itself stores that value.
+TEST(PixelTest, ThreeBytePixelsFollowSdlsLayout) {
+    ASSERT_EQ(SDL_BYTEORDER, SDL_LIL_ENDIAN);
+    Canvas canvas(4, 2, 24);
+    ASSERT_EQ(canvas.surface->format->BytesPerPixel, 3);
+    Uint8* p = static_cast<Uint8*>(canvas.surface->pixels) + canvas.surface->pitch + 3;
+    p[0] = 0x12;
+    p[1] = 0x34;
+    p[2] = 0x56;
+    EXPECT_EQ(getPixel(canvas.surface, 1, 1), 0x563412u);
+
+    putPixel(canvas.surface, 2, 1, 0x563412);
+    EXPECT_EQ(p[3], 0x12);
+    EXPECT_EQ(p[4], 0x34);
+    EXPECT_EQ(p[5], 0x56);
+
+    // SDL agrees: filling with the value lays down the same bytes, and the channels split the
+    // way SDL's masks say.
+    SDL_Rect cell = {3, 0, 1, 1};
+    SDL_FillRect(canvas.surface, &cell, 0x563412);
+    const Uint8* q = static_cast<const Uint8*>(canvas.surface->pixels) + 9;
+    EXPECT_EQ(q[0], 0x12);
+    EXPECT_EQ(q[1], 0x34);
+    EXPECT_EQ(q[2], 0x56);
+    Uint8 r, g, b;
+    SDL_GetRGB(getPixel(canvas.surface, 3, 0), canvas.surface->format, &r, &g, &b);
+    Uint8 er, eg, eb;
+    SDL_GetRGB(0x563412, canvas.surface->format, &er, &eg, &eb);
+    EXPECT_EQ(r, er);
+    EXPECT_EQ(g, eg);
+    EXPECT_EQ(b, eb);
+}
+
+// Picture placement. Tests here write "log.txt" in their own directory.
+class BlitTest : public ::testing::Test {
+protected:
+    zxtest::ScopedWorkDir dir;
+    Canvas target{64, 64};
+    Canvas image{10, 6};
+
+    void SetUp() override { SDL_FillRect(image.surface, nullptr, ink); }
+
+    // The top-left corner of the blitted image on the target.
+    Pixel corner() const {
+        PixelSet set = target.inked();
+        return set.empty() ? Pixel{-999, -999} : *set.begin();
+    }
+    std::string lastLogLine() const {
+        auto lines = zxtest::readLines("log.txt");
+        return lines.empty() ? std::string() : lines.back();
+    }
+    void clear() { SDL_FillRect(target.surface, nullptr, 0); }
+};
+
+TEST_F(BlitTest, PivotPercentagesAreClamped) {
+    Drawing::blitPivot(target.surface, image.surface, Point(20, 20), -5, 250, 0);
+    std::vector<Uint8> clamped = target.bytes();
+    EXPECT_EQ(corner(), Pixel(20, 14));
+    EXPECT_EQ(target.inked().size(), 60u);
+    EXPECT_EQ(lastLogLine(), "pos (20,14), (20.000000,14.000000)");
+
+    clear();
+    Drawing::blitPivot(target.surface, image.surface, Point(20, 20), 0, 100, 0);
+    EXPECT_EQ(target.bytes(), clamped);
+
+    clear();
+    Drawing::blitPivot(target.surface, image.surface, Point(30.25f, 20), 130, -1, 0);
+    EXPECT_EQ(corner(), Pixel(20, 20));
+    EXPECT_EQ(lastLogLine(), "pos (20,20), (20.250000,20.000000)");
+}
+
+TEST_F(BlitTest, CentrePivotLandsOnTheRoundedPositionAtAnyAngle) {
+    Canvas odd(7, 5);
+    putPixel(odd.surface, 3, 2, ink); // (w/2, h/2) with the halves truncated
+    for (float angle : {0.0f, 0.5f, 1.0f, 3.0f, -2.0f}) {
+        clear();
+        Drawing::blitPivot(target.surface, odd.surface, Point(20.4f, 30.6f), 50, 50, angle);
+        EXPECT_EQ(target.inked(), (PixelSet{{20, 31}})) << angle;
+    }
+}
+
+TEST_F(BlitTest, AngleMovesThePivotAroundTheCentre) {
+    // Pivot (50, 100) of a 10 x 6 image is 3 below the centre; at angle pi/2 it lies 3 to the
+    // right of it, so the image's corner is 5 + 3 left of and 3 above pos.
+    Drawing::blitPivot(target.surface, image.surface, Point(30, 30), 50, 100,
+                       1.5707963267948966f);
+    EXPECT_EQ(corner(), Pixel(22, 27));
+    EXPECT_EQ(lastLogLine(), "pos (22,27), (22.000000,27.000000)");
+}
+
+TEST_F(BlitTest, BlitAtIgnoresTheAngleAndBlitAtOffsetSubtracts) {
+    Drawing::blitAt(target.surface, image.surface, Point(12.5f, 7.49f), 2.0f);
+    EXPECT_EQ(corner(), Pixel(13, 7));
+    EXPECT_EQ(lastLogLine(), "pos (13,7), (12.500000,7.490000)");
+
+    clear();
+    Drawing::blitAtOffset(target.surface, image.surface, Point(12, 7), Point(2, -3), 1.0f);
+    EXPECT_EQ(corner(), Pixel(10, 10));
+}
+
+TEST_F(BlitTest, CreateSurfaceLikeCopiesFormatAndColourKey) {
+    SDL_SetColorKey(image.surface, SDL_SRCCOLORKEY, 0x123456);
+    SDL_SetAlpha(image.surface, SDL_SRCALPHA, 77);
+    SDL_Surface* made = Drawing::createSurfaceLike(image.surface, 5, 4);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->w, 5);
+    EXPECT_EQ(made->h, 4);
+    EXPECT_EQ(made->format->BitsPerPixel, image.surface->format->BitsPerPixel);
+    EXPECT_EQ(made->format->Rmask, image.surface->format->Rmask);
+    EXPECT_EQ(made->format->Gmask, image.surface->format->Gmask);
+    EXPECT_EQ(made->format->Bmask, image.surface->format->Bmask);
+    EXPECT_TRUE(made->flags & SDL_SRCCOLORKEY);
+    EXPECT_EQ(made->format->colorkey, 0x123456u);
+    EXPECT_EQ(made->format->alpha, 255); // the per-surface alpha is not copied
+    EXPECT_EQ(getPixel(made, 0, 0), 0u); // nor are the pixels
+    SDL_FreeSurface(made);
+
+    Canvas paletted(4, 4, 8);
+    SDL_Color colours[3] = {{1, 2, 3, 0}, {40, 50, 60, 0}, {200, 100, 0, 0}};
+    SDL_SetColors(paletted.surface, colours, 0, 3);
+    SDL_Surface* copy = Drawing::createSurfaceLike(paletted.surface, 2, 2);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->format->palette, nullptr);
+    EXPECT_EQ(copy->format->palette->colors[1].g, 50);
+    EXPECT_EQ(copy->format->palette->colors[2].r, 200);
+    SDL_FreeSurface(copy);
+}
+
+TEST_F(BlitTest, CreateSurfaceLikeReportsFailures) {
+    EXPECT_EQ(Drawing::createSurfaceLike(image.surface, 20000, 4), nullptr);
+    std::string line = lastLogLine();
+    EXPECT_EQ(line.rfind("Create surface failed ", 0), 0u) << line;
+    EXPECT_GT(line.size(), std::string("Create surface failed ").size());
+
+    SDL_PixelFormat* format = image.surface->format;
+    Uint8 saved = format->BytesPerPixel;
+    format->BytesPerPixel = 0;
+    EXPECT_EQ(Drawing::createSurfaceLike(image.surface, 2, 2), nullptr);
+    format->BytesPerPixel = saved;
+    EXPECT_EQ(lastLogLine(), "Create surface. Unsupported Surface bit depth for transform");
+}
+
+} // namespace
