@@ -24,8 +24,9 @@ inline void writePicture(const std::string& path, int w, int h, RGB right, int l
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00ff0000, 0x0000ff00,
                                           0x000000ff, 0);
     ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr,
-                 SDL_MapRGB(s->format, std::get<0>(right), std::get<1>(right), std::get<2>(right)));
+    Uint32 rightPixel =
+        SDL_MapRGB(s->format, std::get<0>(right), std::get<1>(right), std::get<2>(right));
+    SDL_FillRect(s, nullptr, rightPixel);
     SDL_Rect l{0, 0, static_cast<Uint16>(leftWidth), static_cast<Uint16>(h)};
     if (leftWidth > 0)
         SDL_FillRect(s, &l,

@@ -3,8 +3,8 @@
 //
 //     widget-picture <output-dir>      (writes <output-dir>/widgets.bmp)
 //
-// Runs from the repository's gfx folder's parent layout: the font is read through its absolute
-// source path, so the working directory does not matter; "log.txt" goes to the output dir.
+// The font and the logo are read from the source tree's gfx folder; the program works in the
+// output dir, so a "log.txt" would land there too.
 #include <SDL.h>
 #include <unistd.h>
 
