@@ -28,9 +28,9 @@ inline void writePicture(const std::string& path, int w, int h, RGB right, int l
         SDL_MapRGB(s->format, std::get<0>(right), std::get<1>(right), std::get<2>(right));
     SDL_FillRect(s, nullptr, rightPixel);
     SDL_Rect l{0, 0, static_cast<Uint16>(leftWidth), static_cast<Uint16>(h)};
-    if (leftWidth > 0)
-        SDL_FillRect(s, &l,
-                     SDL_MapRGB(s->format, std::get<0>(left), std::get<1>(left), std::get<2>(left)));
+    Uint32 leftPixel =
+        SDL_MapRGB(s->format, std::get<0>(left), std::get<1>(left), std::get<2>(left));
+    if (leftWidth > 0) SDL_FillRect(s, &l, leftPixel);
     ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0);
     SDL_FreeSurface(s);
 }
