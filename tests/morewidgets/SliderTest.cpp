@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -107,6 +108,8 @@ struct DragCase {
     bool handled;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) { *os << "dx" << c.dx; }
+
 class SliderDragTest : public SliderTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(SliderDragTest, DragMapsThePositionOrPinsItToTheBounds) {
@@ -142,6 +145,10 @@ struct KeyCase {
     int start;
     int value;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << "key" << c.sym << "_from" << c.start;
+}
 
 class SliderKeyTest : public SliderTest, public ::testing::WithParamInterface<KeyCase> {};
 
