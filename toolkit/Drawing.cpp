@@ -178,8 +178,8 @@ void Drawing::blitPivot(SDL_Surface* target, SDL_Surface* image, const Point& po
         int dy = offY - (h >> 1);
         if (angle != 0) {
             double r = std::floor(std::sqrt(double(dx * dx + dy * dy)) + 0.5);
-            dx = static_cast<int>(std::floor(std::sin(angle) * r + 0.5));
-            dy = static_cast<int>(std::floor(std::cos(angle) * r + 0.5));
+            dx = static_cast<int>(std::floor(std::sin(double(angle)) * r + 0.5));
+            dy = static_cast<int>(std::floor(std::cos(double(angle)) * r + 0.5));
         }
         offX = (w >> 1) + dx;
         offY = (h >> 1) + dy;
