@@ -137,6 +137,29 @@ TEST_F(ControlTest, ContainsCountsBothFarEdges) {
     EXPECT_FALSE(origin.contains(static_cast<unsigned>(-1), 0));
 }
 
+TEST(GeometryTest, RectExtentsOffsetAndDistances) {
+    Rect reversed(10, 20, 0, 5);
+    EXPECT_EQ(reversed.width(), 10.0f);
+    EXPECT_EQ(reversed.height(), 15.0f);
+    EXPECT_EQ(reversed.p1.x, 10.0f); // the corners stay as given
+    EXPECT_EQ(reversed.p2.y, 5.0f);
+
+    Rect r(10, 20, 30, 40);
+    r.offset(-3, 4);
+    EXPECT_EQ(r.p1.x, 7.0f);
+    EXPECT_EQ(r.p1.y, 24.0f);
+    EXPECT_EQ(r.p2.x, 27.0f);
+    EXPECT_EQ(r.p2.y, 44.0f);
+
+    EXPECT_EQ(Point(2.5f, -1).distanceTo(Point(2.5f, -1)), 0.0);
+    EXPECT_EQ(Point(0, 0).distanceTo(Point(3, 4)), 5.0);
+    Point p(5, 7);
+    p -= Point(1, 10);
+    EXPECT_EQ(p.x, 4.0f);
+    EXPECT_EQ(p.y, -3.0f);
+    EXPECT_EQ(Point().x, 0.0f);
+}
+
 TEST_F(ControlTest, GeometryConversions) {
     Control fromRect(Rect(10.5f, 20.5f, 50.5f, 40.5f));
     EXPECT_EQ(fromRect.x, 10u);

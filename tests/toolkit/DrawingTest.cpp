@@ -151,6 +151,22 @@ TEST(DrawingTest, FilledDiscOfRadiusFiveRowByRow) {
     EXPECT_EQ(dot.inked(20, 20), (PixelSet{{0, 0}}));
 }
 
+TEST(AngleTest, QuadrantsAxesAndFlip) {
+    struct Case {
+        double dx, dy;
+        bool flip;
+        double expected;
+    };
+    const double pi = 3.141592653589793;
+    for (Case c : {Case{0, 0, false, 0}, Case{-1, 0, false, pi}, Case{0, 1, false, pi / 2},
+                   Case{0, 1, true, 3 * pi / 2}, Case{1, -1, false, 7 * pi / 4},
+                   Case{1, 1, false, pi / 4}, Case{-1, 1, false, 3 * pi / 4},
+                   Case{-1, -1, false, 5 * pi / 4}, Case{2, 0, true, 0}})
+        EXPECT_FLOAT_EQ(angleOf(c.dx, c.dy, c.flip), static_cast<float>(c.expected))
+            << c.dx << "," << c.dy << (c.flip ? " flipped" : "");
+    EXPECT_FLOAT_EQ(angleBetween(Point(5, 5), Point(5, 2), false), static_cast<float>(3 * pi / 2));
+}
+
 // Pixels of an arc of radius 10 around (32, 32), relative to the centre.
 PixelSet arcPixels(int direction, double a1, double a2) {
     Canvas canvas;
