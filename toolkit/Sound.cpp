@@ -35,7 +35,6 @@ void Sound::freeFinishedSamples() {
 
 void Sound::playSound(const char* path) {
     if (!enabled) return;
-    freeFinishedSamples();
 
     Mix_Chunk* sample = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
     if (sample == nullptr) {
@@ -43,6 +42,9 @@ void Sound::playSound(const char* path) {
                                 path, SDL_GetError());
         return;
     }
+    // Only after a successful load: with the audio device closed the load fails, and SDL_mixer
+    // must not be asked about its channels then.
+    freeFinishedSamples();
     Mix_VolumeChunk(sample, effectVolume);
     int channel = Mix_PlayChannelTimed(-1, sample, 0, -1);
     if (channel < 0) {

@@ -43,8 +43,12 @@ Window* TabSheet::addTab(const char* name) {
     const int py = static_cast<int>(y);
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    Window* newPage = new Window(SDL_GetVideoSurface(), px + 8, py + tabHeight + 8, w - 16,
-                                 h - tabHeight - 16);
+    // A sheet too small for the insets gets an empty page, not one whose size wraps around to a
+    // surface that cannot be created.
+    const int pageWidth = w > 16 ? w - 16 : 0;
+    const int pageHeight = h > tabHeight + 16 ? h - tabHeight - 16 : 0;
+    Window* newPage = new Window(SDL_GetVideoSurface(), px + 8, py + tabHeight + 8, pageWidth,
+                                 pageHeight);
     page[count] = newPage;
     tabName[count] = strdup(name);
     if (font) {

@@ -148,6 +148,20 @@ TEST_F(SoundTest, NoFreeChannelIsLoggedAndTheSampleDropped) {
     EXPECT_EQ(sound.heldSamples(), 16);
 }
 
+TEST_F(SoundTest, PlayingAfterTheDeviceClosedIsLoggedAndTouchesNoChannel) {
+    ProbedSound sound;
+    sound.playSound("long.wav");
+    ASSERT_EQ(sound.heldSamples(), 1);
+    Mix_CloseAudio();
+    sound.playSound("short.wav");
+    auto lines = log();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string prefix = "Sound::playSound Mix_LoadWAV FAILED Loading (short.wav) Error ";
+    EXPECT_EQ(lines[0].substr(0, prefix.size()), prefix);
+    EXPECT_EQ(sound.heldSamples(), 1);
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16MSB, 2, 2048), 0) << "for the tear-down";
+}
+
 TEST_F(SoundTest, PauseAllPausesAndResumesEveryChannel) {
     Sound sound;
     sound.playSound("long.wav");

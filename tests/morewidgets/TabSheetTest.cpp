@@ -8,6 +8,7 @@
 #include "Recorder.h"
 #include "SdlSupport.h"
 #include "TestSupport.h"
+#include "toolkit/Button.h"
 #include "toolkit/Control.h"
 #include "toolkit/Font.h"
 #include "toolkit/TabSheet.h"
@@ -151,6 +152,16 @@ TEST_F(TabSheetTest, PagesAreInsetBelowTheStrip) {
     EXPECT_EQ(page->surface->w, 284);
 }
 
+TEST_F(TabSheetTest, SheetTooSmallForTheInsetsGetsAnEmptyPage) {
+    TabSheet sheet(30, 40, 12, 20);
+    sheet.setFont(font);
+    Window* page = sheet.addTab("tiny");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->width, 0u);
+    EXPECT_EQ(page->height, 0u);
+    sheet.draw(sdl.surface());
+}
+
 TEST_F(TabSheetTest, TabHitsDivideByTabWidthIgnoringTheGaps) {
     TabSheet sheet(0, 0, 600, 300);
     sheet.setFont(font);
@@ -249,6 +260,30 @@ TEST_F(TabSheetPagesTest, PressOnAWidgetOfTheActivePageReachesItInPageCoordinate
     EXPECT_TRUE(sheet.mouseDown(pageX + 100, pageY + 100, 1));
     EXPECT_EQ(journal, std::vector<std::string>{"down A 100,100"});
     EXPECT_EQ(calls.events, "click ");
+}
+
+TEST_F(TabSheetPagesTest, PressOnAButtonOfTheActivePageFiresIt) {
+    Recorder firstButton, secondButton;
+    auto* one = new Button("One", Rect(100, 50, 180, 80));
+    auto* two = new Button("Two", Rect(100, 50, 180, 80));
+    one->setClickCallback(firstButton.onClick());
+    two->setClickCallback(secondButton.onClick());
+    first->addControl(one);
+    second->addControl(two);
+
+    EXPECT_TRUE(sheet.mouseDown(pageX + 100, pageY + 50, 1)); // the button's top-left corner
+    EXPECT_EQ(firstButton.events, "click ");
+    EXPECT_EQ(one->x, 102u) << "pressed in";
+    EXPECT_TRUE(sheet.mouseUp(pageX + 300, pageY + 200, 1));
+    EXPECT_EQ(one->x, 100u) << "released";
+    EXPECT_TRUE(sheet.mouseDown(pageX + 181, pageY + 50, 1)) << "beside the button";
+    EXPECT_EQ(firstButton.events, "click ");
+    EXPECT_EQ(calls.events, "click ") << "the page's own click";
+
+    sheet.setActiveTab(1);
+    EXPECT_TRUE(sheet.mouseDown(pageX + 180, pageY + 80, 1)); // the far corner
+    EXPECT_EQ(secondButton.events, "click ");
+    EXPECT_EQ(firstButton.events, "click ");
 }
 
 TEST_F(TabSheetPagesTest, OnlyTheActivePageGetsInput) {
