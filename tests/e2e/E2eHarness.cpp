@@ -246,9 +246,15 @@ bool XWindow::find(const std::string& title, int timeoutMs) {
 }
 
 bool XWindow::moveTo(int x, int y) {
-    return runTool({"/usr/bin/xdotool", "mousemove", "--sync", "--window", windowId,
-                    std::to_string(x), std::to_string(y)},
-                   env(), 10000) == 0;
+    // With --sync xdotool waits for a motion, and there is none when the pointer is there already.
+    if (x == pointerX && y == pointerY) return true;
+    if (runTool({"/usr/bin/xdotool", "mousemove", "--sync", "--window", windowId,
+                 std::to_string(x), std::to_string(y)},
+                env(), 10000) != 0)
+        return false;
+    pointerX = x;
+    pointerY = y;
+    return true;
 }
 
 bool XWindow::click(int x, int y) {

@@ -116,6 +116,7 @@ private:
     std::string displayName;
     std::string dir;
     std::string windowId;
+    int pointerX = -1, pointerY = -1;
 };
 
 } // namespace zxe2e

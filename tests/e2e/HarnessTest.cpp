@@ -40,7 +40,9 @@ TEST(E2eHarness, DrivesAWindowAndStopsEverythingByPid) {
 
     Process program;
     ASSERT_TRUE(program.start({ZX_SELF_CHECK_WINDOW},
-                              {{"DISPLAY", x.display()}, {"SDL_VIDEODRIVER", ""}},
+                              {{"DISPLAY", x.display()},
+                               {"SDL_VIDEODRIVER", ""},
+                               {"LSAN_OPTIONS", "suppressions=" ZX_LSAN_SUPPRESSIONS}},
                               work.path(), work.path() + "/out.txt"));
     XWindow window(x.display(), work.path());
     ASSERT_TRUE(window.find("Zx Harness Check", 20000)) << zxtest::readFile(work.path() + "/out.txt");
