@@ -47,9 +47,8 @@ void setFrameClock(const FrameClock& clock) {
 }
 
 void startUp(SDL_Surface** screenOut) {
-    Logger* log = Logger::instance();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0)
-        log->fatal(1, "Couldn't initialize SDL: %s\n", SDL_GetError());
+        Logger::instance()->fatal(1, "Couldn't initialize SDL: %s\n", SDL_GetError());
     std::atexit(SDL_Quit);
 
     SDL_Surface* icon = IMG_Load(iconPath);
@@ -57,11 +56,12 @@ void startUp(SDL_Surface** screenOut) {
         SDL_WM_SetIcon(icon, nullptr);
         SDL_FreeSurface(icon);
     } else {
-        log->write(4, 1, "Couldn't find the icon ../gfx/icon.png");
+        Logger::instance()->write(4, 1, "Couldn't find the icon ../gfx/icon.png");
     }
 
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
-    if (info == nullptr) log->fatal(1, "Failed getting Video info: %s\n", SDL_GetError());
+    if (info == nullptr)
+        Logger::instance()->fatal(1, "Failed getting Video info: %s\n", SDL_GetError());
 
     Uint32 flags = SDL_SWSURFACE;
     if (info->hw_available) flags = SDL_HWSURFACE | SDL_DOUBLEBUF;
@@ -69,14 +69,15 @@ void startUp(SDL_Surface** screenOut) {
 
     int depth = SDL_VideoModeOK(screenWidth, screenHeight, askedDepth, flags);
     if (depth == 0)
-        log->fatal(1, "Video Mode %d, %d, 32 not supported", screenWidth, screenHeight);
+        Logger::instance()->fatal(1, "Video Mode %d, %d, 32 not supported", screenWidth,
+                                  screenHeight);
 
     *screenOut = SDL_SetVideoMode(screenWidth, screenHeight, depth, flags);
     if (*screenOut == nullptr)
-        log->fatal(2, "Couldn't set 800x600x16 video mode: %s\n", SDL_GetError());
+        Logger::instance()->fatal(2, "Couldn't set 800x600x16 video mode: %s\n", SDL_GetError());
 
     if (Mix_OpenAudio(audioRate, audioFormat, audioChannels, audioBuffer) == -1)
-        log->fatal(2, "Mix_OpenAudio: [FAILED INITIALISE] %s\n", SDL_GetError());
+        Logger::instance()->fatal(2, "Mix_OpenAudio: [FAILED INITIALISE] %s\n", SDL_GetError());
     Mix_VolumeMusic(musicVolume);
     Mix_AllocateChannels(mixChannels);
 
