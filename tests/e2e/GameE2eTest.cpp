@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -253,6 +255,10 @@ TEST_F(GameE2e, HintRingAndUndoMove) {
     ASSERT_EQ(rings.size(), 1u);
     EXPECT_LT(heightOf(cells, rings[0]), 6);
     EXPECT_EQ(readCells(*hinted), cells) << "the hint moved a disc";
+    // ZX_E2E_SCREENSHOT=<file.png> keeps this position: the README's picture.
+    if (const char* keep = std::getenv("ZX_E2E_SCREENSHOT"); keep && *keep)
+        std::filesystem::copy_file(session.lastShotPath(), keep,
+                                   std::filesystem::copy_options::overwrite_existing);
 
     // "Undo Move" takes back the computer's disc and the person's; the hint stays.
     ASSERT_TRUE(session.clickButton(sc::undoY));
