@@ -5,7 +5,14 @@
 
 #include "model/Board.h"
 #include "model/GameTypes.h"
-#include "model/GamesRules.h"
+
+// The oracle is only the yardstick: the sanitizers watch the product, and leaving the oracle's
+// hot paths uninstrumented keeps comparisons over thousands of positions quick there.
+#if defined(__GNUC__)
+#define ZX_ORACLE_FAST __attribute__((no_sanitize("address", "undefined")))
+#else
+#define ZX_ORACLE_FAST
+#endif
 
 namespace zxoracle {
 
@@ -43,33 +50,43 @@ inline const Lines& lines() {
     return l;
 }
 
-inline Counts countLines(const Board& board, int player) {
+// What one line adds for a player whose judged stretch holds mine discs and free empty cells.
+inline void addLine(Counts& counts, int mine, int free) {
+    if (mine > 3)
+        ++counts.fours;
+    else if (mine == 3 && free > 0)
+        ++counts.threes;
+    else if (mine == 2 && free > 1)
+        ++counts.twos;
+    else if (mine == 1 && free > 2)
+        ++counts.ones;
+}
+
+// Recounts all 25 lines for both players in one walk each: a disc of one player starts the
+// other player's stretch afresh.
+ZX_ORACLE_FAST inline void countLines(const Board& board, Counts& one, Counts& two) {
     const Lines& l = lines();
-    Counts counts;
     for (int line = 0; line < 25; ++line) {
-        int mine = 0;
-        int free = 0;
+        int mine1 = 0, free1 = 0, mine2 = 0, free2 = 0;
         for (int i = 0; i < l.length[line]; ++i) {
-            int cell = board.cells[l.cells[line][i]];
-            if (cell == player) {
-                ++mine;
-            } else if (cell == 0) {
-                ++free;
-            } else {
-                mine = 0;
-                free = 0;
+            switch (board.cells[l.cells[line][i]]) {
+            case 0:
+                ++free1;
+                ++free2;
+                break;
+            case 1:
+                ++mine1;
+                mine2 = free2 = 0;
+                break;
+            default:
+                ++mine2;
+                mine1 = free1 = 0;
+                break;
             }
         }
-        if (mine > 3)
-            ++counts.fours;
-        else if (mine == 3 && free > 0)
-            ++counts.threes;
-        else if (mine == 2 && free > 1)
-            ++counts.twos;
-        else if (mine == 1 && free > 2)
-            ++counts.ones;
+        addLine(one, mine1, free1);
+        addLine(two, mine2, free2);
     }
-    return counts;
 }
 
 inline int linesScore(const Counts& a, const Counts& b) {
@@ -78,28 +95,58 @@ inline int linesScore(const Counts& a, const Counts& b) {
     return 20 * a.threes + 5 * a.twos + a.ones;
 }
 
-inline int evaluateBoard(const Board& board, int player) {
-    Counts mine = countLines(board, player);
-    Counts theirs = countLines(board, otherPlayer(player));
+ZX_ORACLE_FAST inline int evaluateBoard(const Board& board, int player) {
+    Counts one, two;
+    countLines(board, one, two);
+    const Counts& mine = player == 1 ? one : two;
+    const Counts& theirs = player == 1 ? two : one;
     return linesScore(mine, theirs) - linesScore(theirs, mine);
 }
 
+// The plain search. Its win test and column heights are written out here as well, so that the
+// whole oracle is compiled with the test (and optimised there) rather than taken from the product.
 class Minimax {
 public:
     int depth = 5;
 
-    int search(Board& board, int rootPlayer, int toMove, int lastCol, int lastRow, int alpha,
-               int beta, int remaining) {
-        if (rules.winnerAt(board, lastCol, lastRow) != GameResult::InProgress)
+    ZX_ORACLE_FAST static int columnHeight(const Board& board, int col) {
+        int height = 0;
+        while (height < 6 && board.cells[col * 6 + height] != 0) ++height;
+        return height;
+    }
+
+    // True when the disc in (col, row) lies in a run of four or more of its own colour.
+    ZX_ORACLE_FAST static bool completesLine(const Board& board, int col, int row) {
+        const int player = board.cells[col * 6 + row];
+        if (player == 0) return false;
+        const int dirs[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
+        for (const auto& d : dirs) {
+            int n = 1;
+            for (int c = col + d[0], r = row + d[1];
+                 c >= 0 && c < 7 && r >= 0 && r < 6 && board.cells[c * 6 + r] == player;
+                 c += d[0], r += d[1])
+                ++n;
+            for (int c = col - d[0], r = row - d[1];
+                 c >= 0 && c < 7 && r >= 0 && r < 6 && board.cells[c * 6 + r] == player;
+                 c -= d[0], r -= d[1])
+                ++n;
+            if (n > 3) return true;
+        }
+        return false;
+    }
+
+    ZX_ORACLE_FAST int search(Board& board, int rootPlayer, int toMove, int lastCol,
+                              int lastRow, int alpha, int beta, int remaining) {
+        if (completesLine(board, lastCol, lastRow))
             return (-2147483647 / (depth + 1)) * (remaining + 1);
         if (remaining == 0) return evaluateBoard(board, rootPlayer);
         int next = otherPlayer(toMove);
         for (int c = 0; c < 7; ++c) {
-            if (board.isColumnFull(c)) continue;
-            int r = board.columnHeight(c);
-            board.cells[Board::index(c, r)] = toMove;
+            int r = columnHeight(board, c);
+            if (r > 5) continue;
+            board.cells[c * 6 + r] = toMove;
             int v = -search(board, rootPlayer, next, c, r, -beta, -alpha, remaining - 1);
-            board.cells[Board::index(c, r)] = 0;
+            board.cells[c * 6 + r] = 0;
             if (v >= beta) return beta;
             if (v > alpha) alpha = v;
         }
@@ -110,17 +157,14 @@ public:
     void scores(Board board, int player, int out[7]) {
         for (int c = 0; c < 7; ++c) {
             out[c] = 0;
-            if (board.isColumnFull(c)) continue;
-            int r = board.columnHeight(c);
-            board.cells[Board::index(c, r)] = player;
+            int r = columnHeight(board, c);
+            if (r > 5) continue;
+            board.cells[c * 6 + r] = player;
             out[c] = -search(board, player, otherPlayer(player), c, r, -2147483647, 2147483647,
                              depth);
-            board.cells[Board::index(c, r)] = 0;
+            board.cells[c * 6 + r] = 0;
         }
     }
-
-private:
-    GamesRules rules;
 };
 
 // The heuristic's column scores, with runs measured by walks of their own.
