@@ -45,7 +45,8 @@ TEST(E2eHarness, DrivesAWindowAndStopsEverythingByPid) {
                                {"LSAN_OPTIONS", "suppressions=" ZX_LSAN_SUPPRESSIONS}},
                               work.path(), work.path() + "/out.txt"));
     XWindow window(x.display(), work.path());
-    ASSERT_TRUE(window.find("Zx Harness Check", 20000)) << zxtest::readFile(work.path() + "/out.txt");
+    ASSERT_TRUE(window.find("Zx Harness Check", 20000))
+        << zxtest::readFile(work.path() + "/out.txt");
 
     std::string seen;
     EXPECT_TRUE(waitForColour(window, 5, 5, {20, 120, 220}, 10000, &seen)) << seen;
