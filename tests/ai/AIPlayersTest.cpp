@@ -239,7 +239,7 @@ TEST(PickBestColumnTest, TiesAreDrawnWithRandAmongExactlyTheTiedColumns) {
         std::vector<int> tied;
     };
     const Case cases[] = {
-        {{5, 9, 9, 99, 1, 9, 0}, {1, 2, 5}},  // the full column's higher score takes no part
+        {{5, 9, 9, 99, 1, 9, 0}, {1, 2, 5}},  // the full column's higher score is ignored
         {{-3, -3, -7, 0, -3, -9, -3}, {0, 1, 4, 6}},  // nor its 0 above negative scores
         {{4, 4, 4, 4, 4, 4, 4}, {0, 1, 2, 4, 5, 6}},
         {{-2147483647 - 1, -2147483647 - 1, 0, 0, -2147483647 - 1, 0, 0}, {2, 5, 6}},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <vector>
 
 #include "ai/AIHeuristics.h"
@@ -104,6 +105,39 @@ TEST_P(OracleShardTest, HeuristicScoresAndStaticValuesMatchThePlainReading) {
             ASSERT_EQ(minimax.evaluateBoard(p->board, player),
                       zxoracle::evaluateBoard(p->board, player))
                 << zxtest::pictureOf(p->board) << "player " << player;
+    }
+}
+
+// Grids no game reaches (discs above empty cells, lines already standing) and arbitrary windows
+// and depths for search itself: the production search still gives the plain reading's values.
+TEST_P(OracleShardTest, ArbitraryGridsAndWindowsMatchThePlainReading) {
+    std::mt19937 rng(31 + GetParam());
+    AIMinimax ai;
+    zxoracle::Minimax oracle;
+    for (int i = 0; i < 24; ++i) {
+        Board board;
+        board.clear();
+        const int discs = static_cast<int>(rng() % 30);
+        for (int k = 0; k < discs; ++k) board.cells[rng() % 42] = 1 + static_cast<int>(rng() % 2);
+        const int player = 1 + static_cast<int>(rng() % 2);
+
+        ai.getMove(board, player);
+        Scores expected;
+        oracle.scores(board, player, expected.data());
+        ASSERT_EQ(scoresOf(ai), expected) << zxtest::pictureOf(board) << "to move " << player;
+
+        const int lastCol = static_cast<int>(rng() % 7);
+        const int lastRow = static_cast<int>(rng() % 6);
+        const int alpha = static_cast<int>(rng() % 200) - 100;
+        const int beta = alpha + static_cast<int>(rng() % 200);
+        const int remaining = static_cast<int>(rng() % 4);
+        Board mine = board;
+        Board plain = board;
+        ASSERT_EQ(ai.search(mine, player, player, lastCol, lastRow, alpha, beta, remaining),
+                  oracle.search(plain, player, player, lastCol, lastRow, alpha, beta, remaining))
+            << zxtest::pictureOf(board) << lastCol << "," << lastRow << " [" << alpha << ", "
+            << beta << "] " << remaining;
+        ASSERT_EQ(zxtest::pictureOf(mine), zxtest::pictureOf(board));
     }
 }
 

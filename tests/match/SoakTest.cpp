@@ -83,7 +83,9 @@ TEST_P(SoakTest, ComputerAgainstItselfAtMixedStrengths) {
             ASSERT_LT(step, 400) << "game " << g;
             // Hard is slow in debug builds; it takes a small share of the discs.
             const unsigned pick = rng() % 100;
-            game.setAILevel(pick < 55 ? AILevel::Easy : pick < 95 ? AILevel::Normal : AILevel::Hard);
+            game.setAILevel(pick < 55   ? AILevel::Easy
+                            : pick < 95 ? AILevel::Normal
+                                        : AILevel::Hard);
 
             if (rng() % 100 < 3) {
                 game.undoMoves(2);
