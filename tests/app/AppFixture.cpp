@@ -1,0 +1,134 @@
+#include "AppFixture.h"
+
+namespace apptest {
+
+Uint32 FakeClock::now = 0;
+std::vector<Uint32> FakeClock::delays;
+
+const std::tuple<int, int, int> testEmptyCell{20, 20, 60};
+const std::tuple<int, int, int> testPlayer1Cell{230, 200, 30};
+const std::tuple<int, int, int> testPlayer2Cell{200, 30, 30};
+
+void resetWindowManager() {
+    WindowManager* wm = WindowManager::instance();
+    wm->windows.deleteAll();
+    wm->pendingAdds.deleteAll();
+    wm->pendingRemovals.clear();
+    wm->replacePending = false;
+    wm->removePending = false;
+    wm->redrawPending = false;
+    wm->requestRedraw();
+    flushEvents();
+    wm->redrawPending = false;
+}
+
+void forgetFonts() { FontManager::instance()->fonts.deleteAll(); }
+
+void flushEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+}
+
+bool exposeQueued() {
+    SDL_Event e;
+    SDL_PumpEvents();
+    return SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_VIDEOEXPOSEMASK) > 0;
+}
+
+std::tuple<int, int, int> colourAt(SDL_Surface* surface, int x, int y) {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    Uint32 pixel = getPixel(surface, x, y);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+namespace {
+
+SDL_Surface* plainSurface(int w, int h) {
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
+}
+
+void savePicture(SDL_Surface* s, const std::string& path) {
+    ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0) << path;
+    SDL_FreeSurface(s);
+}
+
+void saveFilled(const std::string& path, int w, int h, std::tuple<int, int, int> rgb) {
+    SDL_Surface* s = plainSurface(w, h);
+    auto [r, g, b] = rgb;
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, Uint8(r), Uint8(g), Uint8(b)));
+    savePicture(s, path);
+}
+
+} // namespace
+
+void writeTestPictures(const std::string& dir, int fontHeight, int cellWidth, int cellHeight) {
+    // Glyphs two columns wide with one blank column before each.
+    SDL_Surface* strip = plainSurface(1 + 94 * 3, fontHeight);
+    SDL_FillRect(strip, nullptr, SDL_MapRGB(strip->format, 0, 0, 0));
+    for (int i = 0; i < 94; ++i) {
+        SDL_Rect glyph = {Sint16(1 + 3 * i), 0, 2, Uint16(fontHeight)};
+        SDL_FillRect(strip, &glyph, SDL_MapRGB(strip->format, 255, 255, 255));
+    }
+    savePicture(strip, dir + "/font-bauhaus93-blue-18pt.png");
+    saveFilled(dir + "/emptycell.png", cellWidth, cellHeight, testEmptyCell);
+    saveFilled(dir + "/player1cell.png", cellWidth, cellHeight, testPlayer1Cell);
+    saveFilled(dir + "/player2cell.png", cellWidth, cellHeight, testPlayer2Cell);
+    saveFilled(dir + "/logo.png", 135, 135, {10, 200, 10});
+}
+
+void ScreenTest::SetUp() {
+    ASSERT_NE(sdl.surface(), nullptr);
+    screen = sdl.surface();
+    resetWindowManager();
+    forgetFonts();
+    FakeClock::install(1000);
+}
+
+void ScreenTest::TearDown() {
+    resetWindowManager();
+    forgetFonts();
+    FakeClock::remove();
+    screen = nullptr;
+}
+
+void GameTest::SetUp() {
+    ScreenTest::SetUp();
+    game = new Game(screen);
+    windowManager->addWindow(game);
+}
+
+void GameTest::pass() {
+    bool quit = false;
+    Uint32 frameStart = 0;
+    runPass(quit, frameStart);
+    EXPECT_FALSE(quit);
+}
+
+void GameTest::pushEvent(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 0); }
+
+void GameTest::click(int x, int y, int button) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = Uint8(button);
+    e.button.state = SDL_PRESSED;
+    e.button.x = Uint16(x);
+    e.button.y = Uint16(y);
+    pushEvent(e);
+    e.type = e.button.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    pushEvent(e);
+    bool quit = false;
+    drainEvents(quit);
+    EXPECT_FALSE(quit);
+}
+
+void GameTest::playMoves(const std::string& columns) {
+    for (char c : columns) ASSERT_NE(game->model->dropDisc(c - '0'), MoveStatus::ColumnFull);
+}
+
+} // namespace apptest

@@ -1,0 +1,108 @@
+// Shared pieces of the game tests: a clock the tests move by hand, the reset of the process-wide
+// window and font managers between tests, and a fixture with the real game screen registered
+// with the window manager on the dummy display.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "SdlSupport.h"
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/Game.h"
+#include "model/GameTypes.h"
+#include "model/ZxGame.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/Label.h"
+#include "toolkit/Font.h"
+#include "toolkit/Utilities.h"
+#include "toolkit/WindowManager.h"
+
+namespace apptest {
+
+// Milliseconds that only move when a test (or a delay) moves them.
+struct FakeClock {
+    static Uint32 now;
+    static std::vector<Uint32> delays;
+
+    static Uint32 ticks() { return now; }
+    static void delay(Uint32 ms) {
+        delays.push_back(ms);
+        now += ms;
+    }
+    static void install(Uint32 start) {
+        now = start;
+        delays.clear();
+        setFrameClock(FrameClock{ticks, delay});
+    }
+    static void remove() { setFrameClock(FrameClock{nullptr, nullptr}); }
+};
+
+// The window manager lives for the whole test program: its windows go, and its flags are put
+// back to those of a new manager. Needs SDL's event queue (one request is made and taken back so
+// that no failed request from an earlier test is retried).
+void resetWindowManager();
+
+// Fonts are cached by file name, and every test's "../gfx/..." may be another folder.
+void forgetFonts();
+
+// Empties SDL's event queue.
+void flushEvents();
+
+// Whether a redraw event is waiting in SDL's queue.
+bool exposeQueued();
+
+// The colour of a pixel of any surface, as (r, g, b).
+std::tuple<int, int, int> colourAt(SDL_Surface* surface, int x, int y);
+
+// Writes a font strip of the given height with all 94 glyphs, the three cell pictures and a logo
+// into dir, as BMP files under the game's .png names (SDL_image goes by the content).
+void writeTestPictures(const std::string& dir, int fontHeight, int cellWidth, int cellHeight);
+// Colours of the generated cell pictures.
+extern const std::tuple<int, int, int> testEmptyCell, testPlayer1Cell, testPlayer2Cell;
+
+// The dummy display with the game's globals pointed at it, a clean window manager and font cache,
+// and the fake clock.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    zxtest::SdlScreen sdl;
+};
+
+// The real game screen on the committed pictures, registered with the window manager.
+class GameTest : public ScreenTest {
+protected:
+    GameTest() : work(ZX_SOURCE_GFX_DIR) {}
+    void SetUp() override;
+
+    // One pass of the main loop (the fake clock makes its wait instant); no quit expected.
+    void pass();
+    // A press and a release at (x, y) through SDL's queue and the loop's dispatch, without a
+    // pass: the windows' per-frame work has not run afterwards.
+    void click(int x, int y, int button = 1);
+    void pushEvent(SDL_Event e);
+    // Centres of the controls for the committed font (24 pixels high).
+    static constexpr int newGameX = 740, newGameY = 24;
+    static constexpr int undoX = 740, undoY = 54;
+    static constexpr int hintX = 740, hintY = 84;
+    static constexpr int easyBoxY = 238, normalBoxY = 272, hardBoxY = 306, boxX = 756;
+    // x of the middle of a board column and y of a point in the board, for 80-pixel cells.
+    static int columnX(int col) { return 10 + col * 80 + 40; }
+    static constexpr int boardY = 300;
+
+    std::string status() const { return game->statusLabel->getText(); }
+    int discs() const { return game->model->history.size(); }
+    // Plays the columns straight into the match for whoever is to move.
+    void playMoves(const std::string& columns);
+
+    zxtest::GameWorkDir work;
+    Game* game = nullptr;
+};
+
+} // namespace apptest
