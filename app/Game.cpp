@@ -32,6 +32,17 @@ const Uint32 blinkInterval = 500;
 const int lastMoveRadius = 5;
 const int hintRadius = 8;
 
+// The picture converted once to the display's pixel format, keeping an alpha channel if it has
+// one. Blitting the 24-bit pictures onto the 32-bit display otherwise converts every pixel of
+// the 42 cells on every redraw, which was most of a redraw's time. Unconverted if SDL cannot.
+SDL_Surface* inDisplayFormat(SDL_Surface* picture) {
+    SDL_Surface* converted = (picture->flags & SDL_SRCALPHA) ? SDL_DisplayFormatAlpha(picture)
+                                                             : SDL_DisplayFormat(picture);
+    if (converted == nullptr) return picture;
+    SDL_FreeSurface(picture);
+    return converted;
+}
+
 } // namespace
 
 Game::Game(SDL_Surface* screen)
@@ -50,6 +61,7 @@ Game::Game(SDL_Surface* screen)
         cellImage[i] = IMG_Load(cellPaths[i]);
         if (cellImage[i] == nullptr)
             Logger::instance()->fatal(1, "Trouble loading image %s", cellPaths[i]);
+        cellImage[i] = inDisplayFormat(cellImage[i]);
     }
 
     // The empty cell's width sizes the board both ways; the heights are not looked at.
