@@ -46,6 +46,13 @@ void setFrameClock(const FrameClock& clock) {
     activeClock.delay = clock.delay ? clock.delay : SDL_Delay;
 }
 
+Uint32 videoFlagsFor(const SDL_VideoInfo& info) {
+    Uint32 flags = SDL_SWSURFACE;
+    if (info.hw_available) flags = SDL_HWSURFACE | SDL_DOUBLEBUF;
+    if (info.blit_hw) flags |= SDL_HWACCEL;
+    return flags;
+}
+
 void startUp(SDL_Surface** screenOut) {
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0)
         Logger::instance()->fatal(1, "Couldn't initialize SDL: %s\n", SDL_GetError());
@@ -63,10 +70,7 @@ void startUp(SDL_Surface** screenOut) {
     if (info == nullptr)
         Logger::instance()->fatal(1, "Failed getting Video info: %s\n", SDL_GetError());
 
-    Uint32 flags = SDL_SWSURFACE;
-    if (info->hw_available) flags = SDL_HWSURFACE | SDL_DOUBLEBUF;
-    if (info->blit_hw) flags |= SDL_HWACCEL;
-
+    const Uint32 flags = videoFlagsFor(*info);
     int depth = SDL_VideoModeOK(screenWidth, screenHeight, askedDepth, flags);
     if (depth == 0)
         Logger::instance()->fatal(1, "Video Mode %d, %d, 32 not supported", screenWidth,

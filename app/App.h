@@ -19,6 +19,10 @@ extern SDL_Event event;
 // order. Every failure but a missing icon ends the process with its exit code.
 void startUp(SDL_Surface** screenOut);
 
+// The video mode's flags for what the display offers: a hardware, double-buffered surface when
+// it has hardware surfaces, plus hardware acceleration when it has hardware blits.
+Uint32 videoFlagsFor(const SDL_VideoInfo& info);
+
 // Stretches a pass that began at frameStart to 33 ms; a pass of 33 ms or more is not waited for.
 void waitFrame(Uint32 frameStart);
 

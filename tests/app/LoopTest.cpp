@@ -158,6 +158,35 @@ TEST_F(LoopTest, WaitFrame) {
     }
 }
 
+TEST(VideoFlags, FollowHardwareSurfacesAndBlits) {
+    struct Row {
+        bool hwSurfaces, hwBlits;
+        Uint32 flags;
+    };
+    const Row rows[] = {
+        {false, false, SDL_SWSURFACE},
+        {true, false, SDL_HWSURFACE | SDL_DOUBLEBUF},
+        {true, true, SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_HWACCEL},
+        {false, true, SDL_HWACCEL},
+    };
+    for (const Row& row : rows) {
+        SDL_VideoInfo info{};
+        info.hw_available = row.hwSurfaces;
+        info.blit_hw = row.hwBlits;
+        EXPECT_EQ(videoFlagsFor(info), row.flags) << row.hwSurfaces << row.hwBlits;
+    }
+}
+
+// Stands in for the display's first expose: one event in the queue, not the window manager's.
+TEST_F(LoopTest, FirstExposeIsPostedOnce) {
+    postFirstExpose();
+    EXPECT_FALSE(windowManager->redrawPending);
+    SDL_Event e;
+    ASSERT_EQ(SDL_PollEvent(&e), 1);
+    EXPECT_EQ(e.type, SDL_VIDEOEXPOSE);
+    EXPECT_EQ(SDL_PollEvent(&e), 0);
+}
+
 TEST_F(GameTest, QuitThenMouseEventsAndAnExposeInOneDrain) {
     SDL_FillRect(screen, nullptr, 0);
     pushEvent(typeOnly(SDL_QUIT));

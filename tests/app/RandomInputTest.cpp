@@ -185,7 +185,7 @@ protected:
 
 TEST_P(RandomInputTest, MatchStaysConsistentAfterEveryFrame) {
     const int level = GetParam();
-    const int frames = level == AILevel::Hard ? 1500 : 3000;
+    const int frames = level == AILevel::Hard ? 3000 : 6000;
     std::srand(unsigned(1234 + level));
     std::mt19937 rng(unsigned(42 + level));
 
