@@ -85,17 +85,17 @@ Game::Game(SDL_Surface* screen)
 
     const int h = font->getHeight();
 
-    struct ButtonSpec {
+    struct ButtonEntry {
         const char* caption;
         void (Game::*onClick)();
     };
-    const ButtonSpec buttons[3] = {{"New Game", &Game::onNewGame},
+    const ButtonEntry buttons[3] = {{"New Game", &Game::onNewGame},
                                    {"Undo Move", &Game::onUndo},
                                    {"Hint", &Game::onHint}};
     Rect buttonRect(700 - margin, margin, 800 - margin, margin + h + 4);
-    for (const ButtonSpec& spec : buttons) {
-        Button* button = new Button(spec.caption, buttonRect);
-        button->setClickCallback(Callback0<Game>(this, spec.onClick));
+    for (const ButtonEntry& entry : buttons) {
+        Button* button = new Button(entry.caption, buttonRect);
+        button->setClickCallback(Callback0<Game>(this, entry.onClick));
         button->setBackColour(buttonBackColour);
         button->setHoverColour(buttonHoverColour);
         button->setFont(font);
@@ -119,27 +119,27 @@ Game::Game(SDL_Surface* screen)
         row.offset(0, i < 2 ? h + margin : h + 3 * margin);
     }
 
-    struct StrengthSpec {
+    struct StrengthEntry {
         const char* caption;
         CheckBox** box;
         void (Game::*onChange)();
     };
-    const StrengthSpec strengths[3] = {{"Easy AI:", &easyBox, &Game::onEasyAI},
+    const StrengthEntry strengths[3] = {{"Easy AI:", &easyBox, &Game::onEasyAI},
                                        {"Normal AI:", &normalBox, &Game::onNormalAI},
                                        {"Hard AI:", &hardBox, &Game::onHardAI}};
-    for (const StrengthSpec& spec : strengths) {
+    for (const StrengthEntry& entry : strengths) {
         Label* caption = new Label(row);
         caption->setFont(font);
-        caption->setText(spec.caption);
+        caption->setText(entry.caption);
         addControl(caption);
 
         CheckBox* box = new CheckBox(Point(750, row.p1.y));
-        box->setChangeCallback(Callback0<Game>(this, spec.onChange));
+        box->setChangeCallback(Callback0<Game>(this, entry.onChange));
         box->setBackColour(background);
         box->setInactiveColour(background);
         box->setBorderStyle(BorderStyle::Sunken);
         addControl(box);
-        *spec.box = box;
+        *entry.box = box;
         row.offset(0, h + margin);
     }
 

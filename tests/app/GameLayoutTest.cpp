@@ -221,7 +221,7 @@ TEST_P(GeneratedLayoutTest, PositionsFollowFontHeightAndCellWidth) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, GeneratedLayoutTest,
     ::testing::Values(
-        // The second worked example.
+        // Font 20 high, cells 64 wide.
         LayoutCase{"Font20Cell64", 20, 64, 64, 448, 384, 560, 30, 24, 140, 170, 220, 250, 280,
                    562, 362},
         // A cell that is not square: its width alone sizes the board, 6 widths high.

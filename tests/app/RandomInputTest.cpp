@@ -110,7 +110,8 @@ std::string inconsistency(Game* game, Observer* observer) {
     case GameResult::Player1Won:
     case GameResult::Player2Won: {
         const int winner = m->result == GameResult::Player1Won ? 1 : 2;
-        if (m->currentPlayer != winner || !m->history.tail || m->history.tail->move.player != winner)
+        if (m->currentPlayer != winner || !m->history.tail ||
+            m->history.tail->move.player != winner)
             return "winner is not the side that moved last";
         if (maskCells < 4) return "winning line of fewer than four cells";
         if (status != (winner == 1 ? "Player 1 has WON" : "Player 2 has WON"))
