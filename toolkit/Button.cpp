@@ -7,6 +7,7 @@
 
 #include "model/Logger.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/Utilities.h"
 
 namespace {
 
@@ -69,11 +70,7 @@ void Button::draw(SDL_Surface* target) {
     int by = static_cast<int>(y);
     int w = static_cast<int>(width);
     int h = static_cast<int>(height);
-    SDL_Rect area;
-    area.x = static_cast<Sint16>(bx);
-    area.y = static_cast<Sint16>(by);
-    area.w = static_cast<Uint16>(w);
-    area.h = static_cast<Uint16>(h);
+    const SDL_Rect area = sdlRect(bx, by, w, h);
 
     SDL_Surface* picture = nullptr;
     if (focused && downImage)

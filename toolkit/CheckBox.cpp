@@ -1,6 +1,7 @@
 #include "toolkit/CheckBox.h"
 
 #include "toolkit/Drawing.h"
+#include "toolkit/Utilities.h"
 
 CheckBox::CheckBox(const Point& topLeft)
     : Control(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), 13, 13), checked(false) {}
@@ -12,12 +13,7 @@ void CheckBox::draw(SDL_Surface* target) {
     int by = static_cast<int>(y);
     int w = static_cast<int>(width);
     int h = static_cast<int>(height);
-    SDL_Rect area;
-    area.x = static_cast<Sint16>(bx);
-    area.y = static_cast<Sint16>(by);
-    area.w = static_cast<Uint16>(w);
-    area.h = static_cast<Uint16>(h);
-    SDL_FillRect(target, &area, focused ? backColour : inactiveColour);
+    fillArea(target, bx, by, w, h, focused ? backColour : inactiveColour);
 
     // A 14 x 14 frame: top and left over the fill's first row and column, bottom and right one
     // pixel outside it.

@@ -5,6 +5,7 @@
 #include "model/Logger.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Font.h"
+#include "toolkit/Utilities.h"
 
 namespace {
 
@@ -21,18 +22,6 @@ char* copyString(const char* s) {
     char* copy = new char[n];
     std::memcpy(copy, s, n);
     return copy;
-}
-
-// Fills with SDL; non-positive sizes fill nothing (a narrow box would otherwise wrap the 16-bit
-// width).
-void fillBox(SDL_Surface* target, int x, int y, int w, int h, Uint32 colour) {
-    if (w <= 0 || h <= 0) return;
-    SDL_Rect r;
-    r.x = static_cast<Sint16>(x);
-    r.y = static_cast<Sint16>(y);
-    r.w = static_cast<Uint16>(w);
-    r.h = static_cast<Uint16>(h);
-    SDL_FillRect(target, &r, colour);
 }
 
 Uint32 sdlTicks() { return SDL_GetTicks(); }
@@ -164,7 +153,7 @@ void ListBox::draw(SDL_Surface* target) {
     int h = static_cast<int>(height);
     int rh = static_cast<int>(rowHeight);
 
-    fillBox(target, bx, by, w, h, backColour);
+    fillArea(target, bx, by, w, h, backColour);
     Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx, by + h - 1);
     Drawing::drawLine(target, topLeftEdgeColour, bx + 1, by, bx + w - 1, by);
     Drawing::drawLine(target, bottomRightEdgeColour, bx, by + h - 1, bx + w - 1, by + h - 1);
@@ -178,7 +167,7 @@ void ListBox::draw(SDL_Surface* target) {
     for (int k = 0; it.isValid(); ++k) {
         int top = by + margin + k * (rh + margin);
         if (it.node == selection.node)
-            fillBox(target, bx + margin, top, selectionWidth, rh, selectionColour);
+            fillArea(target, bx + margin, top, selectionWidth, rh, selectionColour);
         if (font) {
             Rect row(static_cast<float>(bx + margin), static_cast<float>(top),
                      static_cast<float>(bx + w), static_cast<float>(top + rh));
@@ -190,9 +179,9 @@ void ListBox::draw(SDL_Surface* target) {
     }
 
     if (scrollable) {
-        fillBox(target, bx + w - scrollBarWidth - margin, by + margin, scrollBarWidth,
+        fillArea(target, bx + w - scrollBarWidth - margin, by + margin, scrollBarWidth,
                 h - 2 * margin, selectionColour);
-        fillBox(target, thumb.x, thumb.y, thumb.w, thumb.h, backColour);
+        fillArea(target, thumb.x, thumb.y, thumb.w, thumb.h, backColour);
     }
 }
 

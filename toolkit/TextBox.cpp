@@ -4,6 +4,7 @@
 
 #include "toolkit/Drawing.h"
 #include "toolkit/Font.h"
+#include "toolkit/Utilities.h"
 
 namespace {
 
@@ -12,17 +13,6 @@ const int maxText = 1023;
 // The cursor is shown on 9 draws and hidden on the next 8.
 const int blinkShown = 8;
 const int blinkLast = 16;
-
-// Fills with SDL; non-positive sizes fill nothing.
-void fillBox(SDL_Surface* target, int x, int y, int w, int h, Uint32 colour) {
-    if (w <= 0 || h <= 0) return;
-    SDL_Rect r;
-    r.x = static_cast<Sint16>(x);
-    r.y = static_cast<Sint16>(y);
-    r.w = static_cast<Uint16>(w);
-    r.h = static_cast<Uint16>(h);
-    SDL_FillRect(target, &r, colour);
-}
 
 } // namespace
 
@@ -68,7 +58,7 @@ void TextBox::draw(SDL_Surface* target) {
     int w = static_cast<int>(width);
     int h = static_cast<int>(height);
 
-    fillBox(target, bx, by, w, h, focused ? backColour : inactiveColour);
+    fillArea(target, bx, by, w, h, focused ? backColour : inactiveColour);
     // The right and bottom lines lie one pixel outside the filled area.
     Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx + w, by);
     Drawing::drawLine(target, bottomRightEdgeColour, bx, by + h, bx + w, by + h);

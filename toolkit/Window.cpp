@@ -138,27 +138,33 @@ void Window::draw(SDL_Surface* target) {
     SDL_BlitSurface(surface, nullptr, target, &place);
 }
 
+// Every child is offered the event, also after one has handled it; true when any did.
+template <typename Offer>
+bool Window::offerToChildren(Offer offer) {
+    bool handled = false;
+    for (ListIterator<IWidget*> it = children.begin(); it.isValid(); it.next())
+        if (offer(it.get())) handled = true;
+    return handled;
+}
+
+// A press or release outside the window takes the focus from the window and its children.
+void Window::dropFocus() {
+    if (!hasFocus()) return;
+    for (ListIterator<IWidget*> it = children.begin(); it.isValid(); it.next())
+        it.get()->setFocus(false);
+    setFocus(false);
+}
+
 bool Window::mouseDown(int mx, int my, int button) {
     if (!contains(static_cast<unsigned>(mx), static_cast<unsigned>(my))) {
-        if (hasFocus()) {
-            ListIterator<IWidget*> it = children.begin();
-            while (it.isValid()) {
-                it.get()->setFocus(false);
-                it.next();
-            }
-            setFocus(false);
-        }
+        dropFocus();
         return modal;
     }
     if (!isVisible()) return false;
     const int tx = mx - static_cast<int>(x);
     const int ty = my - static_cast<int>(y);
-    bool handled = false;
-    ListIterator<IWidget*> it = children.begin();
-    while (it.isValid()) {
-        if (it.get()->mouseDown(tx, ty, button)) handled = true;
-        it.next();
-    }
+    bool handled =
+        offerToChildren([&](IWidget* child) { return child->mouseDown(tx, ty, button); });
     if (!handled) fireClick();
     setFocus(true);
     return handled || modal;
@@ -166,50 +172,29 @@ bool Window::mouseDown(int mx, int my, int button) {
 
 bool Window::mouseUp(int mx, int my, int button) {
     if (!contains(static_cast<unsigned>(mx), static_cast<unsigned>(my))) {
-        if (hasFocus()) {
-            ListIterator<IWidget*> it = children.begin();
-            while (it.isValid()) {
-                it.get()->setFocus(false);
-                it.next();
-            }
-            setFocus(false);
-        }
+        dropFocus();
         return modal;
     }
     if (!isVisible()) return false;
     const int tx = mx - static_cast<int>(x);
     const int ty = my - static_cast<int>(y);
-    bool handled = false;
-    ListIterator<IWidget*> it = children.begin();
-    while (it.isValid()) {
-        if (it.get()->mouseUp(tx, ty, button)) handled = true;
-        it.next();
-    }
+    bool handled = offerToChildren([&](IWidget* child) { return child->mouseUp(tx, ty, button); });
     setFocus(true);
     return handled || modal;
 }
 
+// Motion reaches the children only while the window is visible and focused, wherever it is.
 bool Window::mouseMove(int mx, int my) {
     if (!isVisible() || !hasFocus()) return false;
     const int tx = mx - static_cast<int>(x);
     const int ty = my - static_cast<int>(y);
-    bool handled = false;
-    ListIterator<IWidget*> it = children.begin();
-    while (it.isValid()) {
-        if (it.get()->mouseMove(tx, ty)) handled = true;
-        it.next();
-    }
-    return handled;
+    return offerToChildren([&](IWidget* child) { return child->mouseMove(tx, ty); });
 }
 
 bool Window::onKey(int sym, int mod, Uint16 unicode) {
     if (timerCallback && timerResetOnKey) timerStart = SDL_GetTicks();
-    bool handled = false;
-    ListIterator<IWidget*> it = children.begin();
-    while (it.isValid()) {
-        if (it.get()->onKey(sym, mod, unicode)) handled = true;
-        it.next();
-    }
+    bool handled =
+        offerToChildren([&](IWidget* child) { return child->onKey(sym, mod, unicode); });
     return handled || modal;
 }
 

@@ -79,4 +79,6 @@ public:
 
 private:
     void drawBorder();
+    void dropFocus();
+    template <typename Offer> bool offerToChildren(Offer offer);
 };

@@ -9,6 +9,9 @@
 #include "ai/AIMinimax.h"
 #include "tests/ai/RandomPositions.h"
 
+// The replacements below pair malloc with free by design; GCC cannot see that through them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 bool counting = false;
 long allocations = 0;
@@ -28,9 +31,10 @@ namespace {
 TEST(NoAllocationTest, CounterSeesAnAllocation) {
     allocations = 0;
     counting = true;
-    int* p = new int(3);
+    // A direct call: the compiler may leave out the allocation of a new-expression.
+    void* p = ::operator new(sizeof(int));
     counting = false;
-    delete p;
+    ::operator delete(p);
     EXPECT_EQ(allocations, 1);
 }
 
