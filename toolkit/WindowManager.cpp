@@ -138,50 +138,34 @@ void WindowManager::drawAll(SDL_Surface* screen) {
     redrawPending = false;
 }
 
-int WindowManager::mouseDown(int x, int y, int button) {
-    cursor.last();
-    while (cursor.isValid()) {
-        if (cursor.get()->mouseDown(x, y, button)) {
+// Offers an event to the windows from the top down; the first that handles it ends the walk
+// and asks for a redraw.
+template <typename Offer>
+void WindowManager::offerFromTop(Offer offer) {
+    for (cursor.last(); cursor.isValid(); cursor.prev()) {
+        if (offer(cursor.get())) {
             requestRedraw();
-            break;
+            return;
         }
-        cursor.prev();
     }
+}
+
+int WindowManager::mouseDown(int x, int y, int button) {
+    offerFromTop([&](IWidget* window) { return window->mouseDown(x, y, button); });
     return 0;
 }
 
 int WindowManager::mouseUp(int x, int y, int button) {
-    cursor.last();
-    while (cursor.isValid()) {
-        if (cursor.get()->mouseUp(x, y, button)) {
-            requestRedraw();
-            break;
-        }
-        cursor.prev();
-    }
+    offerFromTop([&](IWidget* window) { return window->mouseUp(x, y, button); });
     return 0;
 }
 
 int WindowManager::mouseMove(int x, int y) {
-    cursor.last();
-    while (cursor.isValid()) {
-        if (cursor.get()->mouseMove(x, y)) {
-            requestRedraw();
-            break;
-        }
-        cursor.prev();
-    }
+    offerFromTop([&](IWidget* window) { return window->mouseMove(x, y); });
     return 0;
 }
 
 int WindowManager::onKey(int sym, int mod, Uint16 unicode) {
-    cursor.last();
-    while (cursor.isValid()) {
-        if (cursor.get()->onKey(sym, mod, unicode)) {
-            requestRedraw();
-            break;
-        }
-        cursor.prev();
-    }
+    offerFromTop([&](IWidget* window) { return window->onKey(sym, mod, unicode); });
     return 0;
 }

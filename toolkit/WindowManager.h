@@ -52,6 +52,7 @@ private:
     WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
+    template <typename Offer> void offerFromTop(Offer offer);
 
     // A redraw event that SDL refused (full queue) is posted again at the next update.
     bool redrawRetry;
