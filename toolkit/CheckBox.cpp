@@ -1,7 +1,6 @@
 #include "toolkit/CheckBox.h"
 
 #include "toolkit/Drawing.h"
-#include "toolkit/Utilities.h"
 
 CheckBox::CheckBox(const Point& topLeft)
     : Control(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), 13, 13), checked(false) {}
@@ -13,14 +12,8 @@ void CheckBox::draw(SDL_Surface* target) {
     int by = static_cast<int>(y);
     int w = static_cast<int>(width);
     int h = static_cast<int>(height);
-    fillArea(target, bx, by, w, h, focused ? backColour : inactiveColour);
-
-    // A 14 x 14 frame: top and left over the fill's first row and column, bottom and right one
-    // pixel outside it.
-    Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx + w, by);
-    Drawing::drawLine(target, bottomRightEdgeColour, bx, by + h, bx + w, by + h);
-    Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx, by + h);
-    Drawing::drawLine(target, bottomRightEdgeColour, bx + w, by, bx + w, by + h);
+    // A 14 x 14 frame around the 13 x 13 fill.
+    drawFilledFrame(target, focused ? backColour : inactiveColour);
 
     if (checked) {
         Uint32 white = SDL_MapRGB(target->format, 255, 255, 255);

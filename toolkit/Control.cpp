@@ -1,5 +1,8 @@
 #include "toolkit/Control.h"
 
+#include "toolkit/Drawing.h"
+#include "toolkit/Utilities.h"
+
 namespace {
 
 // Replaces a stored callback copy. The clone is made first, so a failed allocation leaves the
@@ -133,4 +136,16 @@ void Control::fireActivate() {
 
 bool Control::contains(unsigned px, unsigned py) {
     return x <= px && px <= x + width && y <= py && py <= y + height;
+}
+
+void Control::drawFilledFrame(SDL_Surface* target, Uint32 fill) {
+    const int bx = static_cast<int>(x);
+    const int by = static_cast<int>(y);
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    fillArea(target, bx, by, w, h, fill);
+    Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx + w, by);
+    Drawing::drawLine(target, bottomRightEdgeColour, bx, by + h, bx + w, by + h);
+    Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx, by + h);
+    Drawing::drawLine(target, bottomRightEdgeColour, bx + w, by, bx + w, by + h);
 }

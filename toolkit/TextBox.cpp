@@ -4,7 +4,6 @@
 
 #include "toolkit/Drawing.h"
 #include "toolkit/Font.h"
-#include "toolkit/Utilities.h"
 
 namespace {
 
@@ -58,12 +57,7 @@ void TextBox::draw(SDL_Surface* target) {
     int w = static_cast<int>(width);
     int h = static_cast<int>(height);
 
-    fillArea(target, bx, by, w, h, focused ? backColour : inactiveColour);
-    // The right and bottom lines lie one pixel outside the filled area.
-    Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx + w, by);
-    Drawing::drawLine(target, bottomRightEdgeColour, bx, by + h, bx + w, by + h);
-    Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx, by + h);
-    Drawing::drawLine(target, bottomRightEdgeColour, bx + w, by, bx + w, by + h);
+    drawFilledFrame(target, focused ? backColour : inactiveColour);
 
     if (font) {
         Rect inner(static_cast<float>(bx + 2), static_cast<float>(by + 2),
