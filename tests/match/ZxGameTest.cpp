@@ -41,6 +41,13 @@ int play(ZxGame& game, const std::string& columns) {
     return status;
 }
 
+// As play, with a hint on show when the last disc drops.
+int playWithHintShownAtTheEnd(ZxGame& game, const std::string& columns) {
+    EXPECT_EQ(play(game, columns.substr(0, columns.size() - 1)), MoveStatus::NextTurn);
+    game.hintColumn = 5;
+    return game.dropDisc(columns.back() - '0');
+}
+
 std::vector<Move> movesOf(const MoveList& list) {
     std::vector<Move> moves;
     for (MoveNode* n = list.head; n != nullptr; n = n->next) moves.push_back(n->move);
@@ -62,6 +69,21 @@ struct Snapshot {
                result == o.result && wins1 == o.wins1 && wins2 == o.wins2 && draws == o.draws &&
                hint == o.hint && moves == o.moves && last == o.last;
     }
+};
+
+// A computer player that notes when it is asked and when it is deleted; it always answers 0.
+struct ProbePlayer : IAI {
+    explicit ProbePlayer(bool* deletedFlag, int* askedCount = nullptr)
+        : deleted(deletedFlag), asked(askedCount) {}
+    int getMove(Board, int) override {
+        if (asked != nullptr) ++*asked;
+        return 0;
+    }
+    ~ProbePlayer() override {
+        if (deleted != nullptr) *deleted = true;
+    }
+    bool* deleted;
+    int* asked;
 };
 
 // ---- MoveList ----
@@ -206,7 +228,8 @@ class ZxGameWinTest : public ::testing::TestWithParam<WinCase> {};
 TEST_P(ZxGameWinTest, WinMarksExactlyTheLineAndCountsOnce) {
     const WinCase& c = GetParam();
     ZxGame game;
-    EXPECT_EQ(play(game, c.moves), MoveStatus::GameOver);
+    EXPECT_EQ(playWithHintShownAtTheEnd(game, c.moves), MoveStatus::GameOver);
+    EXPECT_EQ(game.hintColumn, -1);
     const int winner = c.result == GameResult::Player1Won ? 1 : 2;
     EXPECT_EQ(game.result, c.result);
     EXPECT_EQ(game.currentPlayer, winner);
@@ -214,7 +237,7 @@ TEST_P(ZxGameWinTest, WinMarksExactlyTheLineAndCountsOnce) {
     EXPECT_EQ(game.player2Wins, winner == 2 ? 1 : 0);
     EXPECT_EQ(game.draws, 0);
     EXPECT_EQ(pictureOf(game.winMask), pictureOf(boardFrom(c.mask)));
-    EXPECT_EQ(game.lastMoveColumn(), c.moves[std::string(c.moves).size() - 1] - '0');
+    EXPECT_EQ(game.lastMoveColumn(), std::string(c.moves).back() - '0');
 
     // A finished game takes nothing more: discs, computer moves, undo and hint.
     const Snapshot after(game);
@@ -263,7 +286,8 @@ TEST(ZxGameTest, VerticalMaskGoesDownwardsOnly) {
 
 TEST(ZxGameTest, FortySecondDiscWithoutLineIsADraw) {
     ZxGame game;
-    EXPECT_EQ(play(game, DrawGame), MoveStatus::Draw);
+    EXPECT_EQ(playWithHintShownAtTheEnd(game, DrawGame), MoveStatus::Draw);
+    EXPECT_EQ(game.hintColumn, -1);
     EXPECT_EQ(game.result, GameResult::Draw);
     EXPECT_EQ(game.draws, 1);
     EXPECT_EQ(game.player1Wins, 0);
@@ -279,6 +303,21 @@ TEST(ZxGameTest, FortySecondDiscWithoutLineIsADraw) {
     game.hint();
     EXPECT_TRUE(Snapshot(game) == after);
     EXPECT_EQ(game.history.size(), 42);
+}
+
+// While a game runs the grid is never full; should it be, the computer's move is a draw and its
+// player is not asked.
+TEST(ZxGameTest, ComputerMoveOnAFullRunningGridIsADrawWithoutAskingThePlayer) {
+    ZxGame game;
+    int asked = 0;
+    delete game.ai;
+    game.ai = new ProbePlayer(nullptr, &asked);
+    game.board = boardFrom({"1221212", "2112211", "1221112", "1112221", "1222112", "2122112"});
+    game.currentPlayer = 2;
+    const Snapshot before(game);
+    EXPECT_EQ(game.computerMove(), MoveStatus::Draw);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(Snapshot(game) == before);
 }
 
 // ---- undo ----
@@ -452,13 +491,6 @@ TEST(ZxGameTest, ToggleLoggingWritesAndHandsTheLevelOn) {
 }
 
 // ---- ownership ----
-
-struct ProbePlayer : IAI {
-    explicit ProbePlayer(bool* flag) : deleted(flag) {}
-    int getMove(Board, int) override { return 0; }
-    ~ProbePlayer() override { *deleted = true; }
-    bool* deleted;
-};
 
 TEST(ZxGameTest, ReplacingAndDestroyingDeleteThePlayerThroughItsInterface) {
     bool replaced = false;
