@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TestSupport.h"
@@ -71,6 +72,21 @@ TEST_F(LoggerTest, ConsoleModeSplitsStreamsBySeverity) {
     EXPECT_EQ(out, "ordinary\n");
     EXPECT_EQ(err, "problem\n");
     EXPECT_EQ(readFile("log.txt"), "");
+}
+
+TEST_F(LoggerTest, MessagesThatCannotReachTheFileGoToStandardError) {
+    logger->log("to the file");
+    // A folder in the file's place: no open for appending succeeds, not even for root.
+    std::filesystem::remove("log.txt");
+    std::filesystem::create_directory("log.txt");
+    ::testing::internal::CaptureStderr();
+    logger->log("first %d", 1);
+    logger->write(4, 1, "second");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "first 1\nsecond\n");
+    // Each message tries the file again.
+    std::filesystem::remove("log.txt");
+    logger->log("back");
+    EXPECT_EQ(readFile("log.txt"), "back\n");
 }
 
 TEST_F(LoggerTest, FatalLogsItsMessageLastAndExitsWithItsCode) {
