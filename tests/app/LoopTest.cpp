@@ -265,14 +265,49 @@ TEST_F(StartUpTest, WithTheIconNothingIsLogged) {
     EXPECT_EQ(zxtest::readFile("log.txt"), "from an earlier run\n");
 }
 
+// Sets an environment variable for one scope; the test main's value comes back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        const char* old = std::getenv(name);
+        had = old != nullptr;
+        if (had) previous = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had)
+            setenv(name, previous.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    bool had;
+    std::string previous;
+};
+
 TEST_F(StartUpTest, SdlThatCannotStartEndsWithCodeOne) {
     copyGfx(true);
     // What SDL says when it has no such video driver.
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
     ASSERT_LT(SDL_Init(SDL_INIT_VIDEO), 0);
     const std::string error = SDL_GetError();
     SDL_Quit();
     EXPECT_EXIT(startUp(&screen), ::testing::ExitedWithCode(1), "");
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_EQ(zxtest::readFile("log.txt"), "Couldn't initialize SDL: " + error + "\n\n");
+}
+
+TEST_F(StartUpTest, AudioDeviceThatCannotOpenEndsWithCodeTwo) {
+    copyGfx(true);
+    // SDL 1.2 starts its audio side without any driver of that name; only opening the device
+    // fails, with this error.
+    ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO), 0);
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048), -1);
+    const std::string error = SDL_GetError();
+    SDL_Quit();
+    EXPECT_EXIT(startUp(&screen), ::testing::ExitedWithCode(2), "");
+    EXPECT_EQ(zxtest::readFile("log.txt"),
+              "Mix_OpenAudio: [FAILED INITIALISE] " + error + "\n\n");
 }
