@@ -1,11 +1,7 @@
 // The program-wide diagnostic log: printf-style messages appended to "log.txt".
 #pragma once
 
-#if defined(__GNUC__)
-#define ZX_PRINTF(fmtIndex, firstArg) __attribute__((format(printf, fmtIndex, firstArg)))
-#else
-#define ZX_PRINTF(fmtIndex, firstArg)
-#endif
+#include "model/PrintfFormat.h"
 
 class Logger {
 public:

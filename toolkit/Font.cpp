@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/Logger.h"
 #include "toolkit/Utilities.h"
 
 namespace {

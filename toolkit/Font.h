@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "model/Logger.h"
+#include "model/PrintfFormat.h"
 #include "toolkit/Common.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/List.h"
