@@ -1,6 +1,11 @@
 // A plain reading of the computer players' scoring, kept outside the product as an oracle: the
 // minimax search recounts all 25 lines for both players at every leaf, and the heuristic
 // measures its runs with walks of its own. Used by the tests and by the benchmark.
+//
+// It is independent of the product on purpose: it takes the board and its cell layout from the
+// model and nothing from ai/, and writes out its own lines, line judgement, win test and search,
+// even where the product has one routine for the same thing. A mistake in that routine then shows
+// as a difference here instead of being shared by both sides of the comparison.
 #pragma once
 
 #include "model/Board.h"
