@@ -47,7 +47,7 @@ void AIHeuristics::scoreOpponentReplies(Board board, int player, int opponent, i
     }
 }
 
-int AIHeuristics::evaluateCell(Board board, int player, int col, int row, int weight) {
+int AIHeuristics::evaluateCell(Board board, int player, int col, int row, int weight) const {
     return lineScore(rules.countHorizontal(board, player, col, row, false),
                      rules.spaceHorizontal(board, player, col, row), weight) +
            lineScore(rules.countVertical(board, player, col, row, false),
@@ -58,13 +58,14 @@ int AIHeuristics::evaluateCell(Board board, int player, int col, int row, int we
                      rules.spaceRisingDiagonal(board, player, col, row), weight);
 }
 
-int AIHeuristics::lineScore(int count, int space, int weight) {
+int AIHeuristics::lineScore(int count, int space, int weight) const {
     if (count > 3) return count * weight * 1000;
     if (count > 1 && space > 3) return count * count * space * space * weight;
     return count * space * weight;
 }
 
-int AIHeuristics::pickBestColumn(const int columnScores[Board::Columns], const Board& board) {
+int AIHeuristics::pickBestColumn(const int columnScores[Board::Columns],
+                                 const Board& board) const {
     int best = INT_MIN;
     int candidates[Board::Columns];
     int count = 0;
