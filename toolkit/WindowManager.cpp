@@ -57,7 +57,27 @@ void WindowManager::update(SDL_Surface* screen) {
     }
 }
 
+namespace {
+
+bool holds(List<IWidget*>& list, IWidget* window) {
+    for (ListIterator<IWidget*> it = list.begin(); it.isValid(); it.next())
+        if (it.get() == window) return true;
+    return false;
+}
+
+} // namespace
+
+// Removals still queued that name windows about to be deleted are dropped first: applied later,
+// they would match whatever new window is given the freed address. removePending stays as it
+// is, so the next update still applies what is left and asks for its redraw.
 void WindowManager::applyReplace() {
+    ListIterator<IWidget*> entry = pendingRemovals.begin();
+    while (entry.isValid()) {
+        if (holds(windows, entry.get()))
+            pendingRemovals.remove(entry);
+        else
+            entry.next();
+    }
     windows.deleteAll();
     ListIterator<IWidget*> it = pendingAdds.begin();
     while (it.isValid()) {

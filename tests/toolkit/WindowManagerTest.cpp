@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,18 @@ TEST_F(WindowManagerTest, InputGoesFromTheTopDownAndStopsAtTheFirstTaker) {
     (void)bottom;
 }
 
+TEST_F(WindowManagerTest, HiddenWindowsAreOfferedInputToo) {
+    add("bottom", true);
+    ProbeWidget* top = add("top", true);
+    top->setVisible(false);
+    wm->mouseDown(1, 2, 1);
+    wm->mouseUp(3, 4, 1);
+    wm->mouseMove(5, 6);
+    wm->onKey(65, 0, 0);
+    EXPECT_EQ(take(), (Log{"top down 1,2 1", "top up 3,4 1", "top move 5,6", "top key 65 0 0"}));
+    EXPECT_TRUE(wm->redrawPending);
+}
+
 TEST_F(WindowManagerTest, UnhandledInputRequestsNoRedraw) {
     add("only", false);
     EXPECT_EQ(wm->mouseDown(1, 1, 1), 0);
@@ -286,6 +299,40 @@ TEST_F(WindowManagerTest, RemovalsQueuedWithCloseAllApplyOneUpdateLater) {
     wm->update(screen);
     EXPECT_EQ(take(), (Log{"new deleted", "other update", "other tick"}));
     EXPECT_EQ(windowsOf(wm->windows), (std::vector<IWidget*>{other}));
+    EXPECT_TRUE(wm->redrawPending);
+}
+
+// Every instance is built in the same static slot, so a window made after another was deleted
+// gets its address, as any allocator may hand out freed memory again.
+class SlotWindow : public ProbeWidget {
+public:
+    using ProbeWidget::ProbeWidget;
+    static void* operator new(std::size_t size) {
+        EXPECT_LE(size, sizeof slot);
+        return slot;
+    }
+    static void operator delete(void*) {}
+
+private:
+    alignas(ProbeWidget) static unsigned char slot[sizeof(ProbeWidget)];
+};
+alignas(ProbeWidget) unsigned char SlotWindow::slot[sizeof(ProbeWidget)];
+
+TEST_F(WindowManagerTest, RemovalOfAWindowTheReplacementDeletedSparesItsSuccessor) {
+    IWidget* old = new SlotWindow(&log, "old", 0, 0, 10, 10);
+    wm->addWindow(old);
+    wm->closeAll();
+    wm->removeWindow(old);
+    wm->update(screen);
+    EXPECT_EQ(take(), (Log{"old deleted"}));
+
+    IWidget* later = new SlotWindow(&log, "later", 0, 0, 10, 10);
+    ASSERT_EQ(later, old);
+    wm->addWindow(later);
+    wm->update(screen); // the removals' turn: the entry for old deletes nothing
+    EXPECT_EQ(take(), (Log{"later update", "later tick"}));
+    EXPECT_EQ(windowsOf(wm->windows), (std::vector<IWidget*>{later}));
+    EXPECT_FALSE(wm->removePending);
     EXPECT_TRUE(wm->redrawPending);
 }
 
