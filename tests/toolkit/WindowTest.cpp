@@ -382,25 +382,34 @@ TEST_F(WindowTest, KeysGoToEveryChild) {
     take();
 }
 
+// The manager offers input to hidden windows as well, so a hidden modal dialog still shields
+// what lies below it from presses outside it and from keys.
 TEST_F(WindowTest, ModalWindowShieldsTheWindowsBelowIt) {
-    WindowManager* wm = WindowManager::instance();
-    auto* below = new ProbeWidget(&log, "below", 0, 0, 800, 600);
-    below->handles = true;
-    auto* dialog = new Window(screen, 100, 100, 50, 50);
-    wm->addWindow(below);
-    wm->addWindow(dialog);
+    for (bool visible : {true, false}) {
+        WindowManager* wm = WindowManager::instance();
+        auto* below = new ProbeWidget(&log, "below", 0, 0, 800, 600);
+        below->handles = true;
+        auto* dialog = new Window(screen, 100, 100, 50, 50);
+        dialog->setVisible(visible);
+        wm->addWindow(below);
+        wm->addWindow(dialog);
 
-    wm->mouseDown(10, 10, 1); // outside the modal dialog
-    wm->onKey(32, 0, 0);
-    EXPECT_TRUE(take().empty());
+        wm->mouseDown(10, 10, 1); // outside the modal dialog
+        wm->onKey(32, 0, 0);
+        EXPECT_TRUE(take().empty()) << visible;
 
-    dialog->setModal(false);
-    wm->mouseDown(10, 10, 1);
-    EXPECT_EQ(take(), (Log{"below down 10,10 1"}));
+        // Inside, a hidden dialog declines the press; a visible one claims it.
+        wm->mouseDown(120, 120, 1);
+        EXPECT_EQ(take(), visible ? Log{} : Log{"below down 120,120 1"}) << visible;
 
-    wm->closeAll();
-    wm->update(screen);
-    EXPECT_EQ(take(), (Log{"below deleted"}));
+        dialog->setModal(false);
+        wm->mouseDown(10, 10, 1);
+        EXPECT_EQ(take(), (Log{"below down 10,10 1"})) << visible;
+
+        wm->closeAll();
+        wm->update(screen);
+        EXPECT_EQ(take(), (Log{"below deleted"}));
+    }
 }
 
 // Timer.
