@@ -108,15 +108,15 @@ TEST_F(WindowTest, BorderRingsOfWidthOneAndTwo) {
         window.setBorderWidth(static_cast<Uint8>(rings));
         EXPECT_EQ(window.getBorderWidth(), rings);
         window.draw(screen);
-        std::vector<std::string> expected = ringPicture(w, h, rings);
-        EXPECT_EQ(pictureOf(window.surface, window.borderLight, window.borderDark, back),
-                  expected)
-            << rings << " rings";
-        if (rings >= 1) {
-            EXPECT_EQ(expected[0][0], 'L');
-            EXPECT_EQ(expected[0][w - 1], 'L');
-            EXPECT_EQ(expected[h - 1][0], 'D');
-            EXPECT_EQ(expected[h - 1][w - 1], 'D');
+        std::vector<std::string> drawn =
+            pictureOf(window.surface, window.borderLight, window.borderDark, back);
+        EXPECT_EQ(drawn, ringPicture(w, h, rings)) << rings << " rings";
+        // Each ring's top corners are light, its bottom corners dark.
+        for (int i = 0; i < rings; ++i) {
+            EXPECT_EQ(drawn[i][i], 'L') << "ring " << i;
+            EXPECT_EQ(drawn[i][w - 1 - i], 'L') << "ring " << i;
+            EXPECT_EQ(drawn[h - 1 - i][i], 'D') << "ring " << i;
+            EXPECT_EQ(drawn[h - 1 - i][w - 1 - i], 'D') << "ring " << i;
         }
         // The whole surface lands on the target at the window's position.
         EXPECT_EQ(getPixel(screen, 3, 4), getPixel(window.surface, 0, 0));
@@ -305,31 +305,40 @@ TEST_F(WindowTest, PressNobodyTakesFiresTheClickCallback) {
     }
 }
 
-TEST_F(WindowTest, PressOutsideDropsFocusAndCountsOnlyWhenModal) {
+// A press or a release outside a focused window takes the focus from it and its children.
+TEST_F(WindowTest, PressOrReleaseOutsideDropsFocusAndCountsOnlyWhenModal) {
     struct Case {
         bool modal;
         bool visible;
+        bool release;
     };
-    for (Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
-        Window window(screen, 10, 20, 30, 40);
-        child(window, "a", true);
-        window.setModal(c.modal);
-        window.setVisible(c.visible);
-        Counter clicks;
-        window.setClickCallback(Callback0<Counter>(&clicks, &Counter::hit));
-        take(); // the window of the previous round
+    for (bool release : {false, true})
+        for (Case c : {Case{true, true, release}, Case{true, false, release},
+                       Case{false, true, release}, Case{false, false, release}}) {
+            Window window(screen, 10, 20, 30, 40);
+            child(window, "a", true);
+            window.setModal(c.modal);
+            window.setVisible(c.visible);
+            Counter clicks;
+            window.setClickCallback(Callback0<Counter>(&clicks, &Counter::hit));
+            take(); // the window of the previous round
+            auto outside = [&](int mx, int my) {
+                return c.release ? window.mouseUp(mx, my, 1) : window.mouseDown(mx, my, 1);
+            };
+            const std::string what = std::string(c.release ? "release" : "press") +
+                                     (c.modal ? " modal" : "") + (c.visible ? " visible" : "");
 
-        EXPECT_EQ(window.mouseDown(9, 25, 1), c.modal);
-        EXPECT_EQ(take(), (Log{"a focus off"})); // no press reaches the children
-        EXPECT_FALSE(window.hasFocus());
-        EXPECT_EQ(clicks.calls, 0);
+            EXPECT_EQ(outside(9, 25), c.modal) << what;
+            EXPECT_EQ(take(), (Log{"a focus off"})) << what; // nothing reaches the children
+            EXPECT_FALSE(window.hasFocus()) << what;
+            EXPECT_EQ(clicks.calls, 0) << what;
 
-        // Without focus nothing is given up again.
-        EXPECT_EQ(window.mouseUp(41, 25, 1), c.modal);
-        EXPECT_TRUE(take().empty());
-        EXPECT_EQ(window.mouseDown(static_cast<int>(-1), 25, 1), c.modal);
-        EXPECT_TRUE(take().empty());
-    }
+            // Without focus nothing is given up again.
+            EXPECT_EQ(window.mouseUp(41, 25, 1), c.modal) << what;
+            EXPECT_TRUE(take().empty()) << what;
+            EXPECT_EQ(window.mouseDown(static_cast<int>(-1), 25, 1), c.modal) << what;
+            EXPECT_TRUE(take().empty()) << what;
+        }
 }
 
 TEST_F(WindowTest, InvisibleWindowDeclinesPressesInsideEvenWhenModal) {
@@ -428,6 +437,34 @@ TEST_F(WindowTest, TimerFiresOnceDueAndKeepsFiring) {
     window.tick(); // firing does not restart it
     window.tick();
     EXPECT_EQ(timer.calls, 3);
+}
+
+// Due only once strictly more than the interval has passed. The start is set back by hand so
+// that exactly interval or interval + 1 ms have passed; a sample during which the clock moved
+// is taken again.
+TEST_F(WindowTest, TimerIsDueOnlyAfterMoreThanItsInterval) {
+    struct Case {
+        Uint32 interval;
+        Uint32 elapsed;
+        int calls;
+    };
+    for (Case c : {Case{0, 0, 0}, Case{0, 1, 1}, Case{40, 40, 0}, Case{40, 41, 1},
+                   Case{40, 39, 0}}) {
+        while (SDL_GetTicks() <= c.elapsed) SDL_Delay(1); // a start above 0 keeps it set
+        Window window(screen, 0, 0, 10, 10);
+        Counter timer;
+        window.setTimer(Callback0<Counter>(&timer, &Counter::hit), c.interval, false);
+        Uint32 now;
+        do {
+            timer.calls = 0;
+            now = SDL_GetTicks();
+            window.timerStart = now - c.elapsed;
+            window.tick();
+        } while (SDL_GetTicks() != now);
+        EXPECT_EQ(timer.calls, c.calls) << c.interval << " ms, " << c.elapsed << " ms passed";
+        drainEvents();
+        WindowManager::instance()->drawAll(screen);
+    }
 }
 
 TEST_F(WindowTest, KeyRestartsTheTimerOnlyWhenAsked) {
