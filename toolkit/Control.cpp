@@ -28,8 +28,8 @@ Control::Control(int px, int py) : IWidget(px, py) { init(); }
 Control::Control(Point topLeft, Point bottomRight) : IWidget(topLeft, bottomRight) { init(); }
 
 Control::Control(Rect r)
-    : IWidget(static_cast<int>(r.p1.x), static_cast<int>(r.p1.y), static_cast<int>(r.width()),
-              static_cast<int>(r.height())) {
+    : IWidget(widgetUnits(r.p1.x), widgetUnits(r.p1.y), widgetUnits(r.width()),
+              widgetUnits(r.height())) {
     init();
 }
 

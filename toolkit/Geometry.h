@@ -1,6 +1,14 @@
 // Float positions and extents. Widgets keep integer geometry; Control and IWidget convert.
 #pragma once
 
+// A float coordinate or extent as a widget stores it: truncated toward zero to a signed integer,
+// then taken as unsigned 32-bit, so a negative value wraps (-3.7 becomes 2^32 - 3). A float
+// goes straight to unsigned only where its value fits, which a negative one never does. The
+// 64-bit step also keeps values from 2^31 to 2^32 as they are.
+inline unsigned widgetUnits(float value) {
+    return static_cast<unsigned>(static_cast<long long>(value));
+}
+
 struct Point {
     float x;
     float y;

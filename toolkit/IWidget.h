@@ -26,9 +26,9 @@ public:
           mouseOver(false) {}
     // b is expected right of and below a: no absolute value is taken.
     IWidget(Point topLeft, Point bottomRight)
-        : x(static_cast<Uint32>(topLeft.x)), y(static_cast<Uint32>(topLeft.y)),
-          width(static_cast<Uint32>(bottomRight.x - topLeft.x)),
-          height(static_cast<Uint32>(bottomRight.y - topLeft.y)), keyState(nullptr),
+        : x(widgetUnits(topLeft.x)), y(widgetUnits(topLeft.y)),
+          width(widgetUnits(bottomRight.x - topLeft.x)),
+          height(widgetUnits(bottomRight.y - topLeft.y)), keyState(nullptr),
           focused(false), visible(true), mouseOver(false) {}
     IWidget(unsigned px, unsigned py, unsigned w, unsigned h)
         : x(px), y(py), width(w), height(h), keyState(nullptr), focused(false), visible(true),
@@ -41,8 +41,8 @@ public:
     virtual void setHeight(unsigned h) { height = h; }
     virtual Point getPosition() { return Point(float(x), float(y)); }
     virtual void setPosition(Point p) {
-        x = static_cast<Uint32>(p.x);
-        y = static_cast<Uint32>(p.y);
+        x = widgetUnits(p.x);
+        y = widgetUnits(p.y);
     }
     virtual void setPosition(unsigned px, unsigned py) {
         x = px;

@@ -97,8 +97,8 @@ void Window::setTimer(const Callback0Base& callback, Uint32 interval, bool reset
 
 void Window::setRect(const Rect& r) {
     setPosition(r.p1);
-    setWidth(static_cast<unsigned>(r.width()));
-    setHeight(static_cast<unsigned>(r.height()));
+    setWidth(widgetUnits(r.width()));
+    setHeight(widgetUnits(r.height()));
     createSurface(parentSurface);
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <tuple>
 
 #include "SdlSupport.h"
 #include "toolkit/Callback.h"
 #include "toolkit/Control.h"
+#include "toolkit/Label.h"
+#include "toolkit/Window.h"
 
 namespace {
 
@@ -201,6 +205,47 @@ TEST_F(ControlTest, GeometryConversions) {
     EXPECT_EQ(plain.getWidth(), 0u);
     EXPECT_NE(plain.keyState, nullptr); // the argument-less constructor keeps SDL's key table
     EXPECT_EQ(positioned.keyState, nullptr);
+}
+
+// Negative float coordinates are truncated toward zero to a signed integer and then stored as
+// unsigned, wrapping modulo 2^32, by every way a widget takes them. The two-point rule takes no
+// absolute value, so a second corner left of the first wraps the width as well.
+TEST_F(ControlTest, NegativeFloatsWrapTheSameWayEverywhere) {
+    const Point a(-3.7f, -1.2f);
+    const Point b(-13.9f, 4.5f);
+    const Uint32 minus3 = 0xfffffffdu, minus1 = 0xffffffffu, minus10 = 0xfffffff6u;
+    struct Case {
+        const char* how;
+        std::function<IWidget*()> make;
+        Uint32 x, y, w, h;
+    };
+    const Case cases[] = {
+        {"rectangle", [&] { return new Control(Rect(a.x, a.y, b.x, b.y)); }, minus3, minus1, 10,
+         5},
+        {"two points", [&] { return new Control(a, b); }, minus3, minus1, minus10, 5},
+        {"label's two points", [&] { return new Label(a, b); }, minus3, minus1, minus10, 5},
+        {"setPosition",
+         [&] {
+             auto* c = new Control(1, 2, 3, 4);
+             c->setPosition(a);
+             return c;
+         },
+         minus3, minus1, 3, 4},
+        {"window's setRect",
+         [&] {
+             auto* w = new Window(screen);
+             w->setRect(Rect(a.x, a.y, b.x, b.y));
+             return w;
+         },
+         minus3, minus1, 10, 5},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<IWidget> widget(c.make());
+        EXPECT_EQ(widget->x, c.x) << c.how;
+        EXPECT_EQ(widget->y, c.y) << c.how;
+        EXPECT_EQ(widget->width, c.w) << c.how;
+        EXPECT_EQ(widget->height, c.h) << c.how;
+    }
 }
 
 TEST_F(ControlTest, BaseHandlersDeclineEverything) {
