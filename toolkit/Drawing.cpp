@@ -6,35 +6,36 @@
 #include "model/Logger.h"
 #include "toolkit/Utilities.h"
 
+// Lengths, positions and the fixed-point value are 64-bit: the same pixels as 32-bit integers
+// give, and no overflow for end points anywhere in the int range.
 void Drawing::drawLine(SDL_Surface* target, Uint32 colour, int x1, int y1, int x2, int y2) {
-    int shortLen = y2 - y1;
-    int longLen = x2 - x1;
+    long long shortLen = static_cast<long long>(y2) - y1;
+    long long longLen = static_cast<long long>(x2) - x1;
     bool yLonger = false;
-    if (std::abs(shortLen) > std::abs(longLen)) {
-        int swap = shortLen;
+    if (std::llabs(shortLen) > std::llabs(longLen)) {
+        long long swap = shortLen;
         shortLen = longLen;
         longLen = swap;
         yLonger = true;
     }
-    // 64-bit fixed point: the same pixels as 32-bit, without overflow for far coordinates.
-    long long step = longLen == 0 ? 0 : (static_cast<long long>(shortLen) * 65536) / longLen;
-    const int along = yLonger ? y1 : x1;
+    long long step = longLen == 0 ? 0 : (shortLen * 65536) / longLen;
+    const long long along = yLonger ? y1 : x1;
     long long j = static_cast<long long>(yLonger ? x1 : y1) * 65536 + 0x8000;
-    const int end = along + longLen;
+    const long long end = along + longLen;
     if (longLen > 0) {
-        for (int i = along; i <= end; ++i) {
+        for (long long i = along; i <= end; ++i) {
             if (yLonger)
-                putPixel(target, static_cast<int>(j >> 16), i, colour);
+                putPixel(target, static_cast<int>(j >> 16), static_cast<int>(i), colour);
             else
-                putPixel(target, i, static_cast<int>(j >> 16), colour);
+                putPixel(target, static_cast<int>(i), static_cast<int>(j >> 16), colour);
             j += step;
         }
     } else {
-        for (int i = along; i >= end; --i) {
+        for (long long i = along; i >= end; --i) {
             if (yLonger)
-                putPixel(target, static_cast<int>(j >> 16), i, colour);
+                putPixel(target, static_cast<int>(j >> 16), static_cast<int>(i), colour);
             else
-                putPixel(target, i, static_cast<int>(j >> 16), colour);
+                putPixel(target, static_cast<int>(i), static_cast<int>(j >> 16), colour);
             j -= step;
         }
     }
@@ -91,9 +92,10 @@ void Drawing::plotCirclePoints(SDL_Surface* target, Uint32 colour, int cx, int c
 }
 
 void Drawing::fillCircle(SDL_Surface* target, Uint32 colour, int cx, int cy, int radius) {
-    const int rr = radius * radius;
+    // 64-bit squares: a radius above 46340 overflows an int.
+    const long long rr = static_cast<long long>(radius) * radius;
     for (int n = radius; n >= 0; --n) {
-        const int nn = n * n;
+        const long long nn = static_cast<long long>(n) * n;
         int half = static_cast<int>(std::floor(std::sqrt(double(rr) - double(nn)) + 0.5));
         drawLine(target, colour, cx - half, cy + n, cx + half, cy + n);
         drawLine(target, colour, cx - half, cy - n, cx + half, cy - n);

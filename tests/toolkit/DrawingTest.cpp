@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -76,6 +79,65 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{0, 0, -4, 0, {{0, 0}, {-1, 0}, {-2, 0}, {-3, 0}, {-4, 0}}},
                       LineCase{0, 0, 0, -3, {{0, 0}, {0, -1}, {0, -2}, {0, -3}}},
                       LineCase{0, 0, -3, -3, {{0, 0}, {-1, -1}, {-2, -2}, {-3, -3}}}));
+
+// A 32-bit surface whose rows lie fewer bytes apart than a pixel is wide, so that the pixels of
+// a steep or rising line share bytes with their neighbours: whichever is written later keeps
+// the shared bytes, and the memory shows the order in which the pixels were plotted.
+class OverlappingRows {
+public:
+    OverlappingRows(int w, int h, int pitch)
+        : w(w), h(h), pitch(pitch), memory(static_cast<std::size_t>((h - 1) * pitch + 4 * w)) {
+        surface = SDL_CreateRGBSurfaceFrom(memory.data(), w, h, 32, pitch, 0, 0, 0, 0);
+    }
+    ~OverlappingRows() { SDL_FreeSurface(surface); }
+    OverlappingRows(const OverlappingRows&) = delete;
+    OverlappingRows& operator=(const OverlappingRows&) = delete;
+
+    // The memory that writing the pixels one after another in this order leaves.
+    std::vector<Uint8> writtenInOrder(const std::vector<Pixel>& order) const {
+        std::vector<Uint8> bytes(memory.size(), 0);
+        for (const Pixel& p : order)
+            std::memcpy(&bytes[static_cast<std::size_t>(p.second * pitch + p.first * 4)], &ink,
+                        4);
+        return bytes;
+    }
+
+    int w, h, pitch;
+    std::vector<Uint8> memory;
+    SDL_Surface* surface;
+};
+
+struct OrderCase {
+    int x1, y1, x2, y2;
+    int pitch;
+    std::vector<Pixel> order; // the pixels from the first end point to the second
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ") pitch " << c.pitch;
+}
+
+class LineOrderTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(LineOrderTest, PlotsFromTheFirstEndPointToTheSecond) {
+    const OrderCase& c = GetParam();
+    OverlappingRows canvas(4, 4, c.pitch);
+    ASSERT_NE(canvas.surface, nullptr);
+    std::vector<Pixel> backwards(c.order.rbegin(), c.order.rend());
+    ASSERT_NE(canvas.writtenInOrder(c.order), canvas.writtenInOrder(backwards))
+        << "the case cannot tell the two orders apart";
+    Drawing::drawLine(canvas.surface, ink, c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(canvas.memory, canvas.writtenInOrder(c.order));
+}
+
+// The long axis upwards and downwards, along y (rows 1 byte apart) and along x on a rising
+// diagonal (rows 3 bytes apart, so each pixel starts 1 byte after the one left of it).
+INSTANTIATE_TEST_SUITE_P(
+    Figures, LineOrderTest,
+    ::testing::Values(OrderCase{0, 0, 1, 3, 1, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+                      OrderCase{1, 3, 0, 0, 1, {{1, 3}, {1, 2}, {0, 1}, {0, 0}}},
+                      OrderCase{0, 2, 2, 0, 3, {{0, 2}, {1, 1}, {2, 0}}},
+                      OrderCase{2, 0, 0, 2, 3, {{2, 0}, {1, 1}, {0, 2}}}));
 
 TEST(DrawingTest, PointAndRectOverloadsTruncateTowardZero) {
     Canvas a, b;
@@ -167,59 +229,74 @@ TEST(AngleTest, QuadrantsAxesAndFlip) {
     EXPECT_FLOAT_EQ(angleBetween(Point(5, 5), Point(5, 2), false), static_cast<float>(3 * pi / 2));
 }
 
-// Pixels of an arc of radius 10 around (32, 32), relative to the centre.
-PixelSet arcPixels(int direction, double a1, double a2) {
+// Arcs of radius 4 around (32, 32). Whole degrees never fall on a rounding tie at this radius,
+// so the points are, for 0 to 90 degrees: (4, 0) up to 7 degrees, (4, 1) up to 22, (4, 2) up
+// to 28, (3, 2) up to 38, (3, 3) up to 51, (2, 3) up to 61, (2, 4) up to 67, (1, 4) up to 82,
+// then (0, 4); neighbouring points touch, so the joining lines add nothing. On screen y grows
+// downwards: that quarter lies above and right of the centre.
+// Quadrants count counter-clockwise on screen from the right: 1 is above right, 3 below left.
+PixelSet quartersOfRadiusFour(std::vector<int> quadrants) {
+    const Pixel firstQuadrant[] = {{4, 0}, {4, 1}, {4, 2}, {3, 2}, {3, 3},
+                                   {2, 3}, {2, 4}, {1, 4}, {0, 4}};
+    PixelSet set;
+    for (int q : quadrants) {
+        const int sx = q == 1 || q == 4 ? 1 : -1;
+        const int sy = q <= 2 ? -1 : 1;
+        for (const Pixel& p : firstQuadrant) set.insert({sx * p.first, sy * p.second});
+    }
+    return set;
+}
+
+struct ArcCase {
+    const char* name;
+    std::function<void(SDL_Surface*)> draw;
+    PixelSet expected; // relative to the centre
+};
+
+void PrintTo(const ArcCase& c, std::ostream* os) { *os << c.name; }
+
+class ArcTest : public ::testing::TestWithParam<ArcCase> {};
+
+TEST_P(ArcTest, PlotsExactlyTheStatedPixels) {
     Canvas canvas;
-    Drawing::drawArcAngles(canvas.surface, ink, Point(32.6f, 32.6f), direction, a1, a2, 10);
-    return canvas.inked(32, 32);
+    GetParam().draw(canvas.surface);
+    EXPECT_EQ(canvas.inked(32, 32), GetParam().expected);
 }
 
-bool onRing(const Pixel& p) {
-    double d = std::sqrt(double(p.first * p.first + p.second * p.second));
-    return d > 9.0 && d < 11.0;
+const double halfPi = 1.5707963267948966;
+const double degree = 0.017453292519943295;
+
+std::function<void(SDL_Surface*)> byAngles(int direction, double a1, double a2,
+                                           Point centre = Point(32.6f, 32.6f)) {
+    return [=](SDL_Surface* s) { Drawing::drawArcAngles(s, ink, centre, direction, a1, a2, 4); };
 }
 
-TEST(DrawingTest, ArcsRunCounterClockwiseBetweenTheAngles) {
-    const double halfPi = 1.5707963267948966;
-
-    // Direction 1: from 0 up to pi/2, the upper right quarter on screen.
-    PixelSet quarter = arcPixels(1, 0, halfPi);
-    EXPECT_TRUE(quarter.count({10, 0}));
-    EXPECT_TRUE(quarter.count({0, -10}));
-    for (const Pixel& p : quarter) {
-        EXPECT_TRUE(p.first >= 0 && p.second <= 0) << p.first << "," << p.second;
-        EXPECT_TRUE(onRing(p)) << p.first << "," << p.second;
-    }
-
-    // Direction 0 with the same angles: 0 becomes 2 pi, so from pi/2 round to 2 pi.
-    PixelSet rest = arcPixels(0, 0, halfPi);
-    for (Pixel p : {Pixel{0, -10}, Pixel{-10, 0}, Pixel{0, 10}, Pixel{10, 0}, Pixel{-7, 7}})
-        EXPECT_TRUE(rest.count(p)) << p.first << "," << p.second;
-    for (const Pixel& p : rest) {
-        EXPECT_FALSE(p.first > 0 && p.second < 0) << p.first << "," << p.second;
-        EXPECT_TRUE(onRing(p)) << p.first << "," << p.second;
-    }
-    EXPECT_GT(rest.size(), 2 * quarter.size());
-
-    // Direction 0 with the angles the other way round needs no wrap.
-    EXPECT_EQ(arcPixels(0, halfPi, 0), quarter);
-    // Any other direction leaves both angles alone.
-    EXPECT_EQ(arcPixels(7, halfPi, 0), quarter);
+// From (36, 32), at angle 0, to (32, 28): above the centre, but at 3 pi / 2 since the point
+// operation takes its angles unflipped, and the arc plots that angle below the centre.
+std::function<void(SDL_Surface*)> byPoints(int direction) {
+    return [=](SDL_Surface* s) {
+        Drawing::drawArc(s, ink, Point(32, 32), Point(36, 32), Point(32, 28), direction);
+    };
 }
 
-TEST(DrawingTest, ArcThroughPointsUsesUnflippedAngles) {
-    Canvas canvas;
-    // from lies at angle 0; to, above the centre on screen, at 3 pi / 2 without the flip, so
-    // direction 1 runs from 0 up to 3 pi / 2: every quarter but the lower right one.
-    Drawing::drawArc(canvas.surface, ink, Point(32, 32), Point(42, 32), Point(32, 22), 1);
-    PixelSet drawn = canvas.inked(32, 32);
-    for (Pixel p : {Pixel{10, 0}, Pixel{0, -10}, Pixel{-10, 0}, Pixel{0, 10}})
-        EXPECT_TRUE(drawn.count(p)) << p.first << "," << p.second;
-    for (const Pixel& p : drawn) {
-        EXPECT_FALSE(p.first > 0 && p.second > 0) << p.first << "," << p.second;
-        EXPECT_TRUE(onRing(p));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, ArcTest,
+    ::testing::Values(
+        ArcCase{"angles 0 to pi/2, direction 1", byAngles(1, 0, halfPi),
+                quartersOfRadiusFour({1})},
+        ArcCase{"angles 0 to pi/2, direction 0: 0 becomes 2 pi", byAngles(0, 0, halfPi),
+                quartersOfRadiusFour({2, 3, 4})},
+        ArcCase{"angles pi/2 to 0, direction 0: no wrap", byAngles(0, halfPi, 0),
+                quartersOfRadiusFour({1})},
+        ArcCase{"angles pi/2 to 0, direction 1: 0 becomes 2 pi", byAngles(1, halfPi, 0),
+                quartersOfRadiusFour({2, 3, 4})},
+        ArcCase{"angles pi/2 to 0, direction 7: no wrap", byAngles(7, halfPi, 0),
+                quartersOfRadiusFour({1})},
+        ArcCase{"angles 0 to 29.5 degrees, direction 1: the last step is at 29 degrees",
+                byAngles(1, 0, 29.5 * degree, Point(32, 32)), {{4, 0}, {4, -1}, {4, -2}, {3, -2}}},
+        ArcCase{"points at 0 and 3 pi/2, direction 1", byPoints(1),
+                quartersOfRadiusFour({1, 2, 3})},
+        ArcCase{"points at 0 and 3 pi/2, direction 0", byPoints(0), quartersOfRadiusFour({4})}));
 
 TEST(DrawingTest, ShapesAreClippedAtTheEdges) {
     Canvas canvas(8, 6);
@@ -244,6 +321,45 @@ TEST(DrawingTest, ShapesAreClippedAtTheEdges) {
     Drawing::drawLine(empty.surface, ink, 100000, 5, -100000, 5);
     EXPECT_EQ(empty.inked(), (PixelSet{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5},
                                        {7, 5}}));
+}
+
+// End points at the ends of the int range: the loop still ends.
+TEST(DrawingTest, LinesReachingTheEndsOfTheIntRange) {
+    const int top = INT_MAX;
+    const int bottom = INT_MIN;
+    const int ends[][4] = {{top - 3, 2, top, 2},       {top, 2, top - 3, 2},
+                           {bottom + 3, 2, bottom, 2}, {bottom, 2, bottom + 3, 2},
+                           {3, top - 3, 3, top},       {3, bottom + 3, 3, bottom},
+                           {top, top, top, top},       {bottom, bottom, bottom, bottom}};
+    for (const auto& e : ends) {
+        Canvas canvas(8, 6);
+        Drawing::drawLine(canvas.surface, ink, e[0], e[1], e[2], e[3]);
+        EXPECT_TRUE(canvas.inked().empty())
+            << "(" << e[0] << "," << e[1] << ")-(" << e[2] << "," << e[3] << ")";
+    }
+}
+
+// A line longer than INT_MAX pixels (2^31 + 1 here, the shortest such line) is drawn where it
+// crosses the canvas. It plots every one of its pixels, so this takes seconds.
+TEST(DrawingTest, LineLongerThanTheIntRangeIsDrawnWhereItCrosses) {
+    Canvas canvas(8, 6);
+    Drawing::drawLine(canvas.surface, ink, -1073741825, 3, 1073741824, 3);
+    PixelSet row;
+    for (int x = 0; x < 8; ++x) row.insert({x, 3});
+    EXPECT_EQ(canvas.inked(), row);
+}
+
+// Radius 46341 is the smallest whose square overflows an int. The disc's top pixel lands on
+// (4, 2); the next row is 2 x 304 + 1 pixels wide and fills the canvas, as do those below it.
+// Every pixel of the disc is plotted, so this takes seconds.
+TEST(DrawingTest, DiscWhoseRadiusSquaredExceedsAnInt) {
+    const int radius = 46341;
+    Canvas canvas(8, 6);
+    Drawing::fillCircle(canvas.surface, ink, 4, 2 + radius, radius);
+    PixelSet expected = {{4, 2}};
+    for (int y = 3; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) expected.insert({x, y});
+    EXPECT_EQ(canvas.inked(), expected);
 }
 
 TEST(PixelTest, PutPixelOutsideChangesNothing) {
