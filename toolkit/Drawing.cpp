@@ -1,5 +1,6 @@
 #include "toolkit/Drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -20,10 +21,16 @@ void Drawing::drawLine(SDL_Surface* target, Uint32 colour, int x1, int y1, int x
     }
     long long step = longLen == 0 ? 0 : (shortLen * 65536) / longLen;
     const long long along = yLonger ? y1 : x1;
-    long long j = static_cast<long long>(yLonger ? x1 : y1) * 65536 + 0x8000;
+    const long long across = static_cast<long long>(yLonger ? x1 : y1) * 65536 + 0x8000;
     const long long end = along + longLen;
+    // A step off the surface along the long axis plots nothing, so the walk starts and stops
+    // at the surface's edges: the same pixels, and never more steps than the surface is long.
+    const long long lastOnSurface = (yLonger ? target->h : target->w) - 1;
     if (longLen > 0) {
-        for (long long i = along; i <= end; ++i) {
+        const long long first = std::max(along, 0LL);
+        const long long last = std::min(end, lastOnSurface);
+        long long j = across + (first - along) * step;
+        for (long long i = first; i <= last; ++i) {
             if (yLonger)
                 putPixel(target, static_cast<int>(j >> 16), static_cast<int>(i), colour);
             else
@@ -31,7 +38,10 @@ void Drawing::drawLine(SDL_Surface* target, Uint32 colour, int x1, int y1, int x
             j += step;
         }
     } else {
-        for (long long i = along; i >= end; --i) {
+        const long long first = std::min(along, lastOnSurface);
+        const long long last = std::max(end, 0LL);
+        long long j = across - (along - first) * step;
+        for (long long i = first; i >= last; --i) {
             if (yLonger)
                 putPixel(target, static_cast<int>(j >> 16), static_cast<int>(i), colour);
             else

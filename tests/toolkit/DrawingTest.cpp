@@ -340,7 +340,7 @@ TEST(DrawingTest, LinesReachingTheEndsOfTheIntRange) {
 }
 
 // A line longer than INT_MAX pixels (2^31 + 1 here, the shortest such line) is drawn where it
-// crosses the canvas. It plots every one of its pixels, so this takes seconds.
+// crosses the canvas.
 TEST(DrawingTest, LineLongerThanTheIntRangeIsDrawnWhereItCrosses) {
     Canvas canvas(8, 6);
     Drawing::drawLine(canvas.surface, ink, -1073741825, 3, 1073741824, 3);
@@ -351,7 +351,6 @@ TEST(DrawingTest, LineLongerThanTheIntRangeIsDrawnWhereItCrosses) {
 
 // Radius 46341 is the smallest whose square overflows an int. The disc's top pixel lands on
 // (4, 2); the next row is 2 x 304 + 1 pixels wide and fills the canvas, as do those below it.
-// Every pixel of the disc is plotted, so this takes seconds.
 TEST(DrawingTest, DiscWhoseRadiusSquaredExceedsAnInt) {
     const int radius = 46341;
     Canvas canvas(8, 6);
