@@ -8,6 +8,7 @@
 #include "model/Logger.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Utilities.h"
+#include "toolkit/WindowManager.h"
 
 namespace {
 
@@ -127,7 +128,11 @@ bool Button::mouseUp(int mx, int my, int button) {
 }
 
 bool Button::mouseMove(int mx, int my) {
+    const bool wasOver = mouseOver;
     mouseOver = contains(static_cast<unsigned>(mx), static_cast<unsigned>(my));
+    // Leaving is reported as not handled, so nothing else asks for the redraw that takes the
+    // hover colour off the button.
+    if (wasOver && !mouseOver) WindowManager::instance()->requestRedraw();
     return mouseOver;
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Callback.h"
 #include "toolkit/Window.h"
+#include "toolkit/WindowManager.h"
 
 using zxtest::RGB;
 using zxtest::Span;
@@ -138,6 +139,70 @@ TEST_F(ButtonTest, MovingOffClearsTheHoverAndReportsNotHandled) {
     EXPECT_TRUE(button.mouseOver);
     EXPECT_FALSE(button.mouseMove(200, 30));
     EXPECT_FALSE(button.mouseOver);
+}
+
+// A button in a window of the window manager, drawn onto the screen the way the main loop does
+// it: only when a redraw event is queued.
+class ButtonOnScreenTest : public ButtonTest {
+protected:
+    WindowManager* wm = WindowManager::instance();
+    Button* shown = nullptr;
+
+    void SetUp() override {
+        ButtonTest::SetUp();
+        drainEvents();
+        ASSERT_EQ(wm->windows.size(), 0);
+        wm->redrawPending = false;
+        auto* window = new Window(screen(), 0, 0, 300, 200);
+        window->setBackgroundColour(colour(255, 255, 255));
+        shown = new Button("", Rect(10, 20, 110, 50));
+        shown->setBackColour(colour(115, 138, 165));
+        shown->setHoverColour(colour(136, 170, 136));
+        window->addControl(shown);
+        wm->addWindow(window);
+    }
+    void TearDown() override {
+        wm->closeAll();
+        wm->update(screen());
+        drainEvents();
+        wm->redrawPending = false;
+    }
+    static void drainEvents() {
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
+        }
+    }
+    // Takes a queued redraw event and draws, as the main loop does; false when none was queued.
+    bool redrawIfAsked() {
+        SDL_Event event;
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_VIDEOEXPOSEMASK) != 1) return false;
+        wm->drawAll(screen());
+        return true;
+    }
+};
+
+TEST_F(ButtonOnScreenTest, LeavingTheButtonRedrawsItInItsBackColour) {
+    struct Move {
+        int x, y;
+        bool redraw;
+        RGB fill;
+    };
+    const Move moves[] = {
+        {60, 35, true, hover},   // onto the button: a handled move
+        {200, 150, true, back},  // off it: not handled, but the hover colour must go
+        {250, 150, false, back}, // away from it again: nothing changed, nothing to draw
+        {60, 35, true, hover},
+        {-5, 300, true, back},   // off the window too: the window still passes motion on
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(testing::Message() << m.x << "," << m.y);
+        clear();
+        wm->mouseMove(m.x, m.y);
+        EXPECT_EQ(redrawIfAsked(), m.redraw);
+        if (m.redraw) {
+            EXPECT_EQ(at(60, 35), m.fill);
+        }
+    }
 }
 
 struct KeyCase {
