@@ -43,14 +43,20 @@ int Slider::knobX() {
     return static_cast<int>(x + (width * offset) / range);
 }
 
+// The room to the bound is compared before the step is added, so that a large step cannot
+// overflow past it; the room is taken in a wider type, as max - min may exceed an int.
 void Slider::stepUp() {
-    value += step;
-    if (value > max) value = max;
+    if (static_cast<long long>(max) - value < step)
+        value = max;
+    else
+        value += step;
 }
 
 void Slider::stepDown() {
-    value -= step;
-    if (value < min) value = min;
+    if (static_cast<long long>(value) - min < step)
+        value = min;
+    else
+        value -= step;
 }
 
 void Slider::draw(SDL_Surface* target) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -97,8 +98,16 @@ TEST_F(SliderTest, PressesStopAtTheBoundsAndStillFire) {
     EXPECT_EQ(slider.getValue(), 30);
     EXPECT_TRUE(slider.mouseDown(x, y, 1));
     EXPECT_EQ(slider.getValue(), 0);
+    slider.setValue(50);
+    slider.setStep(INT_MAX); // the sum would overflow an int
+    EXPECT_TRUE(slider.mouseDown(x + w, y, 1));
+    EXPECT_EQ(slider.getValue(), 100);
+    slider.setMin(-100);
+    slider.setValue(-50);
+    EXPECT_TRUE(slider.mouseDown(x, y, 1)); // left of the knob at x + 50
+    EXPECT_EQ(slider.getValue(), -100);
     std::string expected;
-    for (int i = 0; i < 6; ++i) expected += "click change ";
+    for (int i = 0; i < 8; ++i) expected += "click change ";
     EXPECT_EQ(calls.events, expected);
 }
 
@@ -144,16 +153,23 @@ struct KeyCase {
     int sym;
     int start;
     int value;
+    int step = 10;
+    int min = 0;
+    int max = 100;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << "key" << c.sym << "_from" << c.start;
+    *os << "key" << c.sym << "_from" << c.start << "_step" << c.step << "_in" << c.min << "_"
+        << c.max;
 }
 
 class SliderKeyTest : public SliderTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(SliderKeyTest, ArrowKeysStepWhileFocusedAndFireAlsoAtTheBounds) {
     const KeyCase& c = GetParam();
+    slider.setMax(c.max);
+    slider.setMin(c.min);
+    slider.setStep(c.step);
     slider.setValue(c.start);
     EXPECT_FALSE(slider.onKey(c.sym, 0, 0)) << "without focus";
     EXPECT_EQ(slider.getValue(), c.start);
@@ -169,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{keyUp, 50, 60}, KeyCase{keyRight, 50, 60}, KeyCase{keyDown, 50, 40},
                       KeyCase{keyLeft, 50, 40}, KeyCase{keyUp, 95, 100},
                       KeyCase{keyRight, 100, 100}, KeyCase{keyDown, 5, 0},
-                      KeyCase{keyLeft, 0, 0}));
+                      KeyCase{keyLeft, 0, 0},
+                      // A step too large for an int sum still stops at the bound.
+                      KeyCase{keyUp, 50, 100, INT_MAX}, KeyCase{keyDown, -50, -100, INT_MAX, -100},
+                      // The room to the bound itself exceeds an int.
+                      KeyCase{keyUp, -100, INT_MAX - 100, INT_MAX, -100, INT_MAX},
+                      KeyCase{keyDown, 100, 100 - INT_MAX, INT_MAX, INT_MIN, 100}));
 
 TEST_F(SliderTest, OtherKeysAreNotHandled) {
     focus();
