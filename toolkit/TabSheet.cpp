@@ -40,6 +40,8 @@ void TabSheet::loadFont(const char* fileName) {
 
 Window* TabSheet::addTab(const char* name) {
     if (count >= maxTabs) return nullptr;
+    // A null caption is kept as an empty one, as the list box keeps a null entry text.
+    if (name == nullptr) name = "";
     const int px = static_cast<int>(x);
     const int py = static_cast<int>(y);
     const int w = static_cast<int>(width);

@@ -452,6 +452,26 @@ TEST_F(TabSheetDrawTest, TabsFrameAndActivePage) {
     EXPECT_EQ(at(x + 8, y + th + 8), secondBack);
 }
 
+TEST_F(TabSheetDrawTest, NullCaptionIsAnEmptyTab) {
+    const int y = 10, tw = sheet.getTabWidth(), th = sheet.getTabHeight();
+    Window* third = sheet.addTab(nullptr);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(sheet.getTabCount(), 3);
+    EXPECT_EQ(sheet.getTabWidth(), tw);
+    redraw();
+    const int t2 = 20 + 2 * (tw + 1);
+    int captionPixels = 0;
+    for (int py = y + 1; py < y + th; ++py)
+        for (int px = t2 + 1; px < t2 + tw; ++px) captionPixels += at(px, py) != inactive;
+    EXPECT_EQ(captionPixels, 0);
+
+    // Measured as the empty text: the margin alone.
+    TabSheet alone(0, 0, 400, 300);
+    alone.setFont(font);
+    EXPECT_NE(alone.addTab(nullptr), nullptr);
+    EXPECT_EQ(alone.getTabWidth(), 12);
+}
+
 TEST_F(TabSheetTest, SheetWithoutTabsDrawsOnlyItsFrame) {
     SDL_PixelFormat* f = sdl.surface()->format;
     SDL_Surface* target = SDL_CreateRGBSurface(0, 100, 100, 32, f->Rmask, f->Gmask, f->Bmask, 0);
