@@ -1,5 +1,6 @@
 #include "toolkit/ListBox.h"
 
+#include <climits>
 #include <cstring>
 
 #include "model/Logger.h"
@@ -115,6 +116,15 @@ void ListBox::scrollTo(int index) {
     updateScrollBar();
 }
 
+// Clamped in a wider type: topIndex + delta may not fit an int, and a huge step down the list
+// must land on the last position, not wrap round to the top.
+void ListBox::scrollBy(int delta) {
+    long long index = static_cast<long long>(topIndex) + delta;
+    if (index > INT_MAX) index = INT_MAX;
+    if (index < INT_MIN) index = INT_MIN;
+    scrollTo(static_cast<int>(index));
+}
+
 void ListBox::updateScrollBar() {
     if (!scrollable || items.size() == 0) return;
     Uint32 count = static_cast<Uint32>(items.size());
@@ -128,16 +138,20 @@ void ListBox::updateScrollBar() {
                             static_cast<int>(height));
     Logger::instance()->log("Height of scroll bar %d", static_cast<int>(thumbHeight));
 
-    // The thumb starts 2 pixels inside the track (y + 4) at the top and travels in proportion
-    // to topIndex so that at the last scroll position its bottom is the track's bottom. It is
-    // kept inside the track when it is taller than the room below y + 4, and stays at the top
-    // when there is no scroll position to travel over (after a font or height change).
+    // The thumb keeps the height just logged. Its top starts 2 pixels inside the track (y + 4)
+    // and travels in proportion to topIndex so that at the last scroll position its bottom is
+    // the track's bottom (y + h - 2): the travel stays inside the track. With a scroll position
+    // to travel over, fewer rows count as visible than there are entries, so the thumb is at
+    // most h - 5 high: one taller than the room below y + 4 reaches one row into the bottom
+    // margin, never over the frame, and does not travel. Only when a font or height change has
+    // left no scroll position (the formula then gives a thumb at least as tall as the track) is
+    // it cut to that room, at the top, so that it is not drawn outside the box.
     int room = static_cast<int>(height) - 3 * margin;
     if (room < 0) room = 0;
-    if (thumb.h > room) thumb.h = static_cast<Uint16>(room);
     int positions = static_cast<int>(count) - static_cast<int>(rowsVisible);
+    if (positions <= 0 && thumb.h > room) thumb.h = static_cast<Uint16>(room);
     int offset = 0;
-    if (positions > 0) {
+    if (positions > 0 && room > thumb.h) {
         int index = topIndex < 0 ? 0 : (topIndex > positions ? positions : topIndex);
         offset = (room - thumb.h) * index / positions;
     }

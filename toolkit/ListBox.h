@@ -52,7 +52,7 @@ public:
 
     void updateScrollBar();
     void scrollTo(int index);
-    void scrollBy(int delta) { scrollTo(topIndex + delta); }
+    void scrollBy(int delta);
 
     // The clock of the double-click test, SDL_GetTicks unless a test sets its own.
     static Uint32 (*tickSource)();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -118,6 +119,7 @@ TEST_F(ListBoxTest, AddingLogsAndTurnsScrollableOnceEntriesDoNotFit) {
                                    "Adding item new count 3", "blockheight 20, this height 50",
                                    "Items per screen 2, items in list 3, height of list box 50",
                                    "Height of scroll bar 30"}));
+    EXPECT_EQ(list.thumb.h, 30);
 }
 
 TEST_F(ListBoxTest, AddingToAScrolledListGoesBackToTheTop) {
@@ -165,7 +167,9 @@ TEST_F(ListBoxTest, ScrollingIsClampedAndNeedsAScrollableList) {
         int by;
         int topIndex;
     };
-    const Step steps[] = {{2, 0, 2}, {-4, 0, 0}, {99, 0, 3}, {3, -1, 2}, {0, 7, 3}, {1, -9, 0}};
+    const Step steps[] = {{2, 0, 2},       {-4, 0, 0}, {99, 0, 3}, {3, -1, 2}, {0, 7, 3},
+                          {1, -9, 0},      {2, INT_MAX, 3}, // the sum would overflow an int
+                          {3, INT_MIN, 0}, {INT_MAX, 0, 3}, {INT_MIN, 0, 0}};
     for (const Step& s : steps) {
         list.scrollTo(s.to);
         if (s.by) list.scrollBy(s.by);
@@ -210,16 +214,23 @@ TEST_F(ListBoxTest, ThumbStaysInTheTrackWhenEverythingFitsAgain) {
     EXPECT_EQ(list.thumb.y, 104);
 }
 
-TEST_F(ListBoxTest, ThumbTallerThanTheRoomBelowItsTopIsKeptInside) {
-    // Rows of 1 pixel: 50 visible of 51 entries gives a thumb of 46 * 50 / 51 = 45 pixels, more
-    // than the 44 between y + 4 and y + h - 2.
+TEST_F(ListBoxTest, ThumbTallerThanTheRoomBelowItsTopKeepsTheLoggedHeight) {
+    // Rows of 1 pixel: 50 visible of 51 entries gives a thumb of 46 * 50 / 51 = 45 pixels, one
+    // more than the 44 between y + 4 and the track's bottom at y + h - 2.
     list.setFont(zxtest::makeStripFont(1));
-    fill(51);
+    fill(50);
+    EXPECT_FALSE(list.scrollable);
+    size_t start = logSize();
+    list.addItem("last", "last");
     EXPECT_TRUE(list.scrollable);
+    ASSERT_FALSE(logSince(start).empty());
+    EXPECT_EQ(logSince(start).back(), "Height of scroll bar 45");
+    EXPECT_EQ(list.thumb.h, 45);
     EXPECT_EQ(list.thumb.y, 104);
-    EXPECT_EQ(list.thumb.y + list.thumb.h, 148);
     list.scrollTo(1);
-    EXPECT_EQ(list.thumb.y, 104);
+    EXPECT_EQ(list.thumb.y, 104) << "no room to travel";
+    // It ends in the bottom margin, above the frame's last line at y + h - 1.
+    EXPECT_EQ(list.thumb.y + list.thumb.h, 149);
 }
 
 TEST_F(ListBoxTest, InterfaceSetHeightOnlyStoresTheHeight) {
