@@ -122,6 +122,24 @@ TEST_F(ListBoxTest, AddingLogsAndTurnsScrollableOnceEntriesDoNotFit) {
     EXPECT_EQ(list.thumb.h, 30);
 }
 
+TEST_F(ListBoxTest, ScrollableOnlyOnceTheEntriesNeedMoreThanTheHeight) {
+    struct Fit {
+        int rowHeight;
+        int entries;
+        bool scrollable;
+    };
+    // Entries that fill the 50 pixels exactly still fit.
+    const Fit fits[] = {{25, 2, false}, {25, 3, true},  {1, 50, false},
+                        {1, 51, true},  {50, 1, false}, {51, 1, true}};
+    for (const Fit& f : fits) {
+        SCOPED_TRACE(testing::Message() << f.entries << " x " << f.rowHeight);
+        list.clear();
+        list.setFont(zxtest::makeStripFont(f.rowHeight));
+        fill(f.entries);
+        EXPECT_EQ(list.scrollable, f.scrollable);
+    }
+}
+
 TEST_F(ListBoxTest, AddingToAScrolledListGoesBackToTheTop) {
     list.setFont(font20);
     fill(5);
@@ -496,6 +514,28 @@ TEST_F(ListBoxDrawing, SelectedRowAndText) {
     EXPECT_EQ(at(3, 10), ink);
     EXPECT_EQ(at(4, 10), back);
     EXPECT_EQ(at(2, 30), ink);
+}
+
+TEST_F(ListBoxDrawing, RowEndingExactlyAtTheBottomEdgeIsDrawn) {
+    struct Case {
+        int rowHeight;
+        bool secondRowDrawn;
+    };
+    // Row 1 spans y + 2 + rowHeight + 2 to y + 4 + 2 x rowHeight: y + h exactly for 23.
+    for (Case c : {Case{23, true}, Case{24, false}}) {
+        SCOPED_TRACE(c.rowHeight);
+        list.clear();
+        list.setFont(zxtest::makeStripFont(c.rowHeight));
+        fill(2);
+        ASSERT_FALSE(list.scrollable);
+        select(1);
+        SDL_FillRect(s, nullptr, green);
+        list.draw(s);
+        const int top = 2 + c.rowHeight + 2;
+        EXPECT_EQ(at(150, top) == sel, c.secondRowDrawn);
+        // Its last line covers the frame's bottom edge.
+        EXPECT_EQ(at(150, 49), c.secondRowDrawn ? sel : dark);
+    }
 }
 
 TEST_F(ListBoxDrawing, PercentSignIsDrawnLiterally) {

@@ -360,6 +360,19 @@ TEST_F(TextBoxDrawing, FillAndFrame) {
     EXPECT_EQ(zxtest::pixelAt(s, 100, 35), back);
 }
 
+TEST_F(TextBoxDrawing, TextStartsTwoPixelsInFromTheTopLeftCorner) {
+    box.setFont(zxtest::makeStripFont(10)); // every glyph 2 columns of ink, 10 rows high
+    box.setText("A");
+    box.draw(s);
+    const Uint32 ink = zxtest::stripInk(s->format);
+    for (int y = 20; y <= 35; ++y) {
+        for (int x = 10; x <= 15; ++x) {
+            bool inGlyph = (x == 12 || x == 13) && y >= 22 && y <= 31;
+            EXPECT_EQ(zxtest::pixelAt(s, x, y) == ink, inGlyph) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(TextBoxDrawing, CursorBlinksWithAPeriodOf17Draws) {
     focus();
     for (int draw = 1; draw <= 35; ++draw) {

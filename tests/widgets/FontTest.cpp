@@ -287,6 +287,13 @@ TEST_F(FontTest, TheManagerCachesByExactName) {
     EXPECT_EQ(manager.fonts.size(), 2);
     EXPECT_EQ(manager.getFont("./strip.bmp"), dotted);
     EXPECT_EQ(manager.fonts.size(), 2);
+    // Names that differ only in case are different files, and so different fonts.
+    zxtest::writeStrip("STRIP.bmp", zxtest::runsOf({1, 2}));
+    Font* upper = manager.getFont("STRIP.bmp");
+    EXPECT_NE(upper, first);
+    EXPECT_STREQ(upper->getFileName(), "STRIP.bmp");
+    EXPECT_EQ(manager.fonts.size(), 3);
+    EXPECT_EQ(manager.getFont("strip.bmp"), first);
 }
 
 TEST_F(FontTest, InstanceIsOneManager) {
