@@ -31,9 +31,11 @@ protected:
     // Frees every held sample whose channel no longer plays it.
     void freeFinishedSamples();
 
-private:
+    // Set by the constructor; no operation changes them.
     bool enabled;
-    int effectVolume;
+    int effectVolume; // SDL_mixer's scale, 0 to 128
     int musicVolume;
+
+private:
     Mix_Music* music;
 };

@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ void writeWav(const std::string& path, int milliseconds) {
     zxtest::writeFile(path, wav + data);
 }
 
-// Gives the tests a view of the samples the object still holds.
+// Gives the tests a view of the samples the object still holds, and another effect volume.
 class ProbedSound : public Sound {
 public:
     int heldSamples() const {
@@ -45,6 +46,40 @@ public:
         for (Mix_Chunk* sample : samples) held += sample != nullptr;
         return held;
     }
+    void setEffectVolume(int volume) { effectVolume = volume; }
+};
+
+// Counts, on the audio thread, the output samples that are not silence and the mixing passes.
+class Audible {
+public:
+    Audible() { Mix_SetPostMix(&Audible::count, this); }
+    ~Audible() { Mix_SetPostMix(nullptr, nullptr); }
+    Audible(const Audible&) = delete;
+    Audible& operator=(const Audible&) = delete;
+
+    long samples() const { return heard.load(); }
+    // Waits (bounded) for two more mixing passes, so that everything mixed so far is counted.
+    bool settle(Uint32 timeoutMs) const {
+        long start = passes.load();
+        Uint32 begin = SDL_GetTicks();
+        while (passes.load() < start + 2) {
+            if (SDL_GetTicks() - begin > timeoutMs) return false;
+            SDL_Delay(5);
+        }
+        return true;
+    }
+
+private:
+    static void count(void* self, Uint8* stream, int len) {
+        auto* a = static_cast<Audible*>(self);
+        long n = 0;
+        for (int i = 0; i + 1 < len; i += 2) n += (stream[i] | stream[i + 1]) != 0;
+        a->heard += n;
+        ++a->passes;
+    }
+
+    std::atomic<long> heard{0};
+    std::atomic<long> passes{0};
 };
 
 bool waitUntilSilent(Uint32 timeoutMs) {
@@ -77,15 +112,48 @@ protected:
     std::vector<std::string> log() const { return zxtest::readLines("log.txt"); }
 };
 
-TEST_F(SoundTest, SamplePlaysOnceOnAFreeChannelAtFullVolume) {
+TEST_F(SoundTest, SamplePlaysOnAFreeChannelAtTheEffectVolume) {
     ProbedSound sound;
     sound.playSound("long.wav");
     EXPECT_EQ(Mix_Playing(-1), 1);
     Mix_Chunk* chunk = Mix_GetChunk(0);
     ASSERT_NE(chunk, nullptr);
-    EXPECT_EQ(Mix_VolumeChunk(chunk, -1), 128);
+    EXPECT_EQ(Mix_VolumeChunk(chunk, -1), 128) << "full volume by default";
     EXPECT_EQ(sound.heldSamples(), 1);
+
+    // SDL_mixer gives every new sample 128 itself, so only another volume shows it is set.
+    sound.setEffectVolume(37);
+    sound.playSound("long.wav");
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    chunk = Mix_GetChunk(1);
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(Mix_VolumeChunk(chunk, -1), 37);
     EXPECT_FALSE(zxtest::fileExists("log.txt"));
+}
+
+// short.wav holds 441 frames of mono at 22050 Hz; the device plays them as 882 stereo frames
+// at 44100 Hz, each two samples, none of them silence.
+const long shortWavOutputSamples = 441 * 2 * 2;
+
+TEST_F(SoundTest, SamplePlaysOnceAndMusicIsNotRepeated) {
+    {
+        Audible audible;
+        Sound sound;
+        sound.playSound("short.wav");
+        ASSERT_TRUE(waitUntilSilent(5000)) << "the sample repeats";
+        ASSERT_TRUE(audible.settle(5000));
+        EXPECT_EQ(audible.samples(), shortWavOutputSamples);
+    }
+    {
+        Audible audible;
+        Sound sound;
+        sound.playMusic("short.wav");
+        Uint32 start = SDL_GetTicks();
+        while (Mix_PlayingMusic() && SDL_GetTicks() - start < 5000) SDL_Delay(5);
+        ASSERT_EQ(Mix_PlayingMusic(), 0) << "the music repeats";
+        ASSERT_TRUE(audible.settle(5000));
+        EXPECT_EQ(audible.samples(), shortWavOutputSamples);
+    }
 }
 
 TEST_F(SoundTest, UnloadableSampleIsLoggedAndNothingPlays) {
