@@ -86,10 +86,9 @@ protected:
     void SetUp() override {
         std::string why;
         ASSERT_TRUE(session.start(&why)) << why;
-        bool neededInput = false;
-        first = session.firstPicture(&neededInput);
-        ASSERT_TRUE(first) << "nothing drawn; last screenshot " << session.lastShotPath();
-        RecordProperty("first_picture_needed_input", neededInput ? "yes" : "no");
+        first = session.firstPicture();
+        ASSERT_TRUE(first) << "nothing drawn without input; last screenshot "
+                           << session.lastShotPath();
     }
 
     // The person plays column c; the test stops when the disc does not appear.
@@ -162,6 +161,31 @@ TEST_F(GameE2e, FirstPictureShowsTheBoardButtonsLabelsAndBoxes) {
 
     // The logo fills its square.
     EXPECT_GT(inkIn(p, 618, 418, 135, 135), 135 * 135 / 2);
+
+    expectQuitWithStatusZero();
+}
+
+// Whether the inside of the button whose top is at y is filled with colour (the caption and
+// the bevel left out).
+bool buttonFilledWith(const Picture& p, int top, const std::tuple<int, int, int>& colour) {
+    for (auto [x, y] : {std::pair{sc::buttonX + 3, top + 3}, std::pair{sc::buttonX + 96, top + 3},
+                        std::pair{sc::buttonX + 3, top + 24}, std::pair{sc::buttonX + 96, top + 24}})
+        if (!near(p.rgb(x, y), colour, 6)) return false;
+    return true;
+}
+
+TEST_F(GameE2e, HintButtonLosesItsHoverColourWhenThePointerLeaves) {
+    ASSERT_TRUE(buttonFilledWith(*first, sc::hintY, sc::buttonBack));
+    ASSERT_TRUE(session.moveTo(sc::buttonX + 50, sc::hintY + 14));
+    auto hovered = session.waitFor(
+        [](const Picture& p) { return buttonFilledWith(p, sc::hintY, sc::buttonHover); }, 5000);
+    ASSERT_TRUE(hovered) << "no hover colour; last screenshot " << session.lastShotPath();
+
+    // Off to an empty part of the window; nothing else happens.
+    ASSERT_TRUE(session.moveTo(600, 300));
+    auto left = session.waitFor(
+        [](const Picture& p) { return buttonFilledWith(p, sc::hintY, sc::buttonBack); }, 5000);
+    EXPECT_TRUE(left) << "the hover colour stays; last screenshot " << session.lastShotPath();
 
     expectQuitWithStatusZero();
 }

@@ -135,6 +135,13 @@ bool GameSession::start(std::string* why, int windowTimeoutMs) {
         *why = "Xvfb did not report a display";
         return false;
     }
+    // The pointer waits in the screen's far corner, outside the 800 x 600 window, so that the
+    // game sees no motion until a test moves it.
+    if (runTool({"/usr/bin/xdotool", "mousemove", "1023", "767"}, {{"DISPLAY", x->display()}},
+                10000) != 0) {
+        *why = "xdotool could not park the pointer";
+        return false;
+    }
     std::vector<std::string> argv = launcher;
     argv.push_back(ZX_GAME_BINARY);
     if (!process.start(argv, gameEnvironment(x->display()), work.runDir(),
@@ -172,12 +179,8 @@ std::unique_ptr<Picture> GameSession::waitFor(const std::function<bool(const Pic
     }
 }
 
-std::unique_ptr<Picture> GameSession::firstPicture(bool* neededInput, int timeoutMs) {
+std::unique_ptr<Picture> GameSession::firstPicture(int timeoutMs) {
     auto drawn = [](const Picture& p) { return near(p.rgb(600, 300), screen::sand, 4); };
-    *neededInput = false;
-    if (auto picture = waitFor(drawn, 1500)) return picture;
-    *neededInput = true;
-    if (!moveTo(screen::buttonX + 50, screen::newGameY + 14)) return nullptr;
     return waitFor(drawn, timeoutMs);
 }
 

@@ -41,6 +41,7 @@ const std::tuple<int, int, int> hole{34, 42, 66};
 const std::tuple<int, int, int> yellow{250, 205, 40};
 const std::tuple<int, int, int> red{160, 20, 35};
 const std::tuple<int, int, int> buttonBack{115, 138, 165};
+const std::tuple<int, int, int> buttonHover{136, 170, 136};
 const std::tuple<int, int, int> hintRing{170, 69, 69};
 const std::tuple<int, int, int> lastMoveDot{69, 69, 69};
 } // namespace screen
@@ -82,11 +83,10 @@ public:
     // Xvfb, the game and its window; *why tells what failed.
     bool start(std::string* why, int windowTimeoutMs = 20000);
 
-    // Waits for the first drawn picture. The game draws only on a video-expose event, and
-    // SDL's X11 driver posts none of its own when the window is mapped, so when nothing appears
-    // soon by itself the pointer is moved over "New Game": a handled motion (the button's hover)
-    // makes the window manager ask for the redraw. *neededInput tells which way it came.
-    std::unique_ptr<Picture> firstPicture(bool* neededInput, int timeoutMs = 20000);
+    // Waits for the first drawn picture, without any input: the pointer stays parked outside
+    // the window, so no motion (a button's hover, say) can ask for a redraw that would hide a
+    // window left black at the start. nullptr when the window shows no picture in time.
+    std::unique_ptr<Picture> firstPicture(int timeoutMs = 20000);
 
     // A fresh screenshot, numbered; nullptr when import failed.
     std::unique_ptr<Picture> shoot();

@@ -21,8 +21,7 @@ TEST(GameUnderValgrind, PlaysWithoutMemoryErrorsOrDefiniteLeaks) {
                          "--log-file=" + report});
     std::string why;
     ASSERT_TRUE(session.start(&why, 60000)) << why << zxtest::readFile(report);
-    bool neededInput = false;
-    auto first = session.firstPicture(&neededInput, 60000);
+    auto first = session.firstPicture(60000);
     ASSERT_TRUE(first) << "nothing drawn";
 
     // The easy computer: the search of the hard one would be slow under valgrind.
