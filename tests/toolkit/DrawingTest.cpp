@@ -386,19 +386,20 @@ TEST(PixelTest, RoundTripForEverySize) {
     }
 }
 
-// This build runs little-endian: 3-byte pixels use the order of SDL's channel masks, so the
-// bytes 0x12, 0x34, 0x56 read as 0x563412, as SDL itself stores that value.
+// 3-byte pixels use the order of SDL's channel masks, which follows the machine's byte order:
+// the bytes 0x12, 0x34, 0x56 read as 0x563412 on a little-endian machine and as 0x123456 on a
+// big-endian one, as SDL itself stores that value.
 TEST(PixelTest, ThreeBytePixelsFollowSdlsLayout) {
-    ASSERT_EQ(SDL_BYTEORDER, SDL_LIL_ENDIAN);
+    const Uint32 value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0x563412 : 0x123456;
     Canvas canvas(4, 2, 24);
     ASSERT_EQ(canvas.surface->format->BytesPerPixel, 3);
     Uint8* p = static_cast<Uint8*>(canvas.surface->pixels) + canvas.surface->pitch + 3;
     p[0] = 0x12;
     p[1] = 0x34;
     p[2] = 0x56;
-    EXPECT_EQ(getPixel(canvas.surface, 1, 1), 0x563412u);
+    EXPECT_EQ(getPixel(canvas.surface, 1, 1), value);
 
-    putPixel(canvas.surface, 2, 1, 0x563412);
+    putPixel(canvas.surface, 2, 1, value);
     EXPECT_EQ(p[3], 0x12);
     EXPECT_EQ(p[4], 0x34);
     EXPECT_EQ(p[5], 0x56);
@@ -406,7 +407,7 @@ TEST(PixelTest, ThreeBytePixelsFollowSdlsLayout) {
     // SDL agrees: filling with the value lays down the same bytes, and the channels split the
     // way SDL's masks say.
     SDL_Rect cell = {3, 0, 1, 1};
-    SDL_FillRect(canvas.surface, &cell, 0x563412);
+    SDL_FillRect(canvas.surface, &cell, value);
     const Uint8* q = static_cast<const Uint8*>(canvas.surface->pixels) + 9;
     EXPECT_EQ(q[0], 0x12);
     EXPECT_EQ(q[1], 0x34);
@@ -414,7 +415,7 @@ TEST(PixelTest, ThreeBytePixelsFollowSdlsLayout) {
     Uint8 r, g, b;
     SDL_GetRGB(getPixel(canvas.surface, 3, 0), canvas.surface->format, &r, &g, &b);
     Uint8 er, eg, eb;
-    SDL_GetRGB(0x563412, canvas.surface->format, &er, &eg, &eb);
+    SDL_GetRGB(value, canvas.surface->format, &er, &eg, &eb);
     EXPECT_EQ(r, er);
     EXPECT_EQ(g, eg);
     EXPECT_EQ(b, eb);
