@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/Game.h"
+#include "app/ScreenSize.h"
 #include "model/Logger.h"
 #include "toolkit/WindowManager.h"
 
@@ -16,8 +17,6 @@ SDL_Event event;
 
 namespace {
 
-const int screenWidth = 800;
-const int screenHeight = 600;
 const int askedDepth = 32;
 const Uint32 frameLength = 33;
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "app/FrameClock.h"
+#include "app/ScreenSize.h"
+#include "model/Board.h"
 #include "model/GameTypes.h"
 #include "model/Logger.h"
 #include "model/ZxGame.h"
@@ -24,9 +26,12 @@ const char* const cellPaths[3] = {"../gfx/emptycell.png", "../gfx/player1cell.pn
                                   "../gfx/player2cell.png"};
 const char* const logoPath = "../gfx/logo.png";
 
+// Only placeBoard reads these; everything else goes by boardRect.
 const int boardLeft = 10;
 const int boardTop = 10;
+
 const int margin = 10;
+const int boxLeft = 750;
 const int logoSize = 135;
 const Uint32 blinkInterval = 500;
 const int lastMoveRadius = 5;
@@ -46,45 +51,61 @@ SDL_Surface* inDisplayFormat(SDL_Surface* picture) {
 } // namespace
 
 Game::Game(SDL_Surface* screen)
-    : Window(screen, 0, 0, 800, 600), model(nullptr), cellSize(0), halfCell(0),
-      boardRect{0, 0, 0, 0}, blinkTime(0), blinkPhase(true), cellImage{nullptr, nullptr, nullptr},
-      lastMoveColour(0), hintColour(0), buttonBackColour(0), buttonHoverColour(0),
-      statusLabel(nullptr), wonLabel(nullptr), lostLabel(nullptr), drawnLabel(nullptr),
-      easyBox(nullptr), normalBox(nullptr), hardBox(nullptr), font(nullptr) {
-    model = new ZxGame();
-    blinkTime = 0;
-    blinkPhase = true;
-
+    : Window(screen, 0, 0, screenWidth, screenHeight), model(new ZxGame()), cellSize(0),
+      halfCell(0), boardRect{0, 0, 0, 0}, blinkTime(0), blinkPhase(true),
+      cellImage{nullptr, nullptr, nullptr}, lastMoveColour(0), hintColour(0), buttonBackColour(0),
+      buttonHoverColour(0), statusLabel(nullptr), wonLabel(nullptr), lostLabel(nullptr),
+      drawnLabel(nullptr), easyBox(nullptr), normalBox(nullptr), hardBox(nullptr), font(nullptr) {
     font = FontManager::instance()->getFont(fontPath);
+    loadCellImages();
+    placeBoard();
 
+    const Uint32 background = mapColours(screen->format);
+    setBackgroundColour(background);
+    // A click that no child takes must come back unhandled so that it can reach the board.
+    setModal(false);
+
+    // The children in the order in which the window draws them and offers them the mouse.
+    const int h = font->getHeight();
+    addButtons(h);
+    addStatusLabel(h);
+    Rect row(640 - margin, 110, screenWidth - margin, 110 + h);
+    addScoreLabels(row, h);
+    addStrengthBoxes(row, h, background);
+    selectAILevel(model->getAILevel());
+    addLogo();
+
+    setStatus(MoveStatus::NextTurn);
+}
+
+void Game::loadCellImages() {
     for (int i = 0; i < 3; ++i) {
         cellImage[i] = IMG_Load(cellPaths[i]);
         if (cellImage[i] == nullptr)
             Logger::instance()->fatal(1, "Trouble loading image %s", cellPaths[i]);
         cellImage[i] = inDisplayFormat(cellImage[i]);
     }
+}
 
-    // The empty cell's width sizes the board both ways; the heights are not looked at.
+// The empty cell's width sizes the board both ways; the heights are not looked at.
+void Game::placeBoard() {
     cellSize = cellImage[0]->w;
     halfCell = cellSize / 2;
     boardRect.x = boardLeft;
     boardRect.y = boardTop;
-    boardRect.w = static_cast<Uint16>(7 * cellSize);
-    boardRect.h = static_cast<Uint16>(6 * cellSize);
+    boardRect.w = static_cast<Uint16>(Board::Columns * cellSize);
+    boardRect.h = static_cast<Uint16>(Board::Rows * cellSize);
+}
 
-    SDL_PixelFormat* format = screen->format;
+Uint32 Game::mapColours(const SDL_PixelFormat* format) {
     lastMoveColour = SDL_MapRGB(format, 69, 69, 69);
     hintColour = SDL_MapRGB(format, 170, 69, 69);
     buttonBackColour = SDL_MapRGB(format, 115, 138, 165);
     buttonHoverColour = SDL_MapRGB(format, 136, 170, 136);
-    Uint32 background = SDL_MapRGB(format, 247, 215, 140);
+    return SDL_MapRGB(format, 247, 215, 140);
+}
 
-    setBackgroundColour(background);
-    // A click that no child takes must come back unhandled so that it can reach the board.
-    setModal(false);
-
-    const int h = font->getHeight();
-
+void Game::addButtons(int h) {
     struct ButtonEntry {
         const char* caption;
         void (Game::*onClick)();
@@ -92,7 +113,7 @@ Game::Game(SDL_Surface* screen)
     const ButtonEntry buttons[3] = {{"New Game", &Game::onNewGame},
                                    {"Undo Move", &Game::onUndo},
                                    {"Hint", &Game::onHint}};
-    Rect buttonRect(700 - margin, margin, 800 - margin, margin + h + 4);
+    Rect buttonRect(700 - margin, margin, screenWidth - margin, margin + h + 4);
     for (const ButtonEntry& entry : buttons) {
         Button* button = new Button(entry.caption, buttonRect);
         button->setClickCallback(Callback0<Game>(this, entry.onClick));
@@ -102,12 +123,17 @@ Game::Game(SDL_Surface* screen)
         addControl(button);
         buttonRect.offset(0, 30);
     }
+}
 
-    statusLabel = new Label(Rect(10, 580 - h, 790, 590));
+// The status line runs along the bottom edge; its text comes with the first setStatus.
+void Game::addStatusLabel(int h) {
+    statusLabel = new Label(Rect(margin, screenHeight - 2 * margin - h, screenWidth - margin,
+                                 screenHeight - margin));
     statusLabel->setFont(font);
     addControl(statusLabel);
+}
 
-    Rect row(640 - margin, 110, 800 - margin, 110 + h);
+void Game::addScoreLabels(Rect& row, int h) {
     Label** scoreLabels[3] = {&wonLabel, &lostLabel, &drawnLabel};
     const char* scoreTexts[3] = {"Won: 0", "Lost: 0", "Drawn: 0"};
     for (int i = 0; i < 3; ++i) {
@@ -118,7 +144,10 @@ Game::Game(SDL_Surface* screen)
         *scoreLabels[i] = label;
         row.offset(0, i < 2 ? h + margin : h + 3 * margin);
     }
+}
 
+// Each row is a caption and, at its right, the box; the boxes act as radio buttons.
+void Game::addStrengthBoxes(Rect row, int h, Uint32 background) {
     struct StrengthEntry {
         const char* caption;
         CheckBox** box;
@@ -133,7 +162,7 @@ Game::Game(SDL_Surface* screen)
         caption->setText(entry.caption);
         addControl(caption);
 
-        CheckBox* box = new CheckBox(Point(750, row.p1.y));
+        CheckBox* box = new CheckBox(Point(boxLeft, row.p1.y));
         box->setChangeCallback(Callback0<Game>(this, entry.onChange));
         box->setBackColour(background);
         box->setInactiveColour(background);
@@ -142,18 +171,16 @@ Game::Game(SDL_Surface* screen)
         *entry.box = box;
         row.offset(0, h + margin);
     }
+}
 
-    selectAILevel(model->getAILevel());
-
-    // Set in from the right and bottom edges by the same distance, which centres the logo in the
-    // strip right of the board. A board wider than 655 pixels pushes it past the edges.
-    const int inset = (800 - boardRect.w - boardRect.x - logoSize) / 2;
-    Image* logo = new Image(Rect(800 - inset - logoSize, 600 - inset - logoSize, 800 - inset,
-                                 600 - inset));
+// Set in from the right and bottom edges by the same distance, which centres the logo in the
+// strip right of the board. A board wider than 655 pixels pushes it past the edges.
+void Game::addLogo() {
+    const int inset = (screenWidth - boardRect.w - boardRect.x - logoSize) / 2;
+    Image* logo = new Image(Rect(screenWidth - inset - logoSize, screenHeight - inset - logoSize,
+                                 screenWidth - inset, screenHeight - inset));
     logo->load(logoPath);
     addControl(logo);
-
-    setStatus(MoveStatus::NextTurn);
 }
 
 Game::~Game() {
@@ -218,11 +245,11 @@ void Game::draw(SDL_Surface* target) {
     Window::draw(target);
 
     // The board goes straight onto the target over the window's picture, top row first.
-    SDL_Rect dest = {static_cast<Sint16>(boardLeft), static_cast<Sint16>(boardTop),
-                     static_cast<Uint16>(cellSize), static_cast<Uint16>(cellSize)};
+    SDL_Rect dest = {boardRect.x, boardRect.y, static_cast<Uint16>(cellSize),
+                     static_cast<Uint16>(cellSize)};
     const bool hideWinners = model->result != GameResult::InProgress && !blinkPhase;
-    for (int row = 5; row >= 0; --row) {
-        for (int col = 0; col < 7; ++col) {
+    for (int row = Board::Rows - 1; row >= 0; --row) {
+        for (int col = 0; col < Board::Columns; ++col) {
             int v = model->board.cells[Board::index(col, row)];
             if (hideWinners && model->winMask.cells[Board::index(col, row)] != 0) v = 0;
             // SDL writes the clipped area back into its destination; a copy keeps the stride.
@@ -230,7 +257,7 @@ void Game::draw(SDL_Surface* target) {
             SDL_BlitSurface(cellImage[v], nullptr, target, &cell);
             dest.x = static_cast<Sint16>(dest.x + cellSize);
         }
-        dest.x = static_cast<Sint16>(boardLeft);
+        dest.x = boardRect.x;
         dest.y = static_cast<Sint16>(dest.y + cellSize);
     }
 
@@ -254,12 +281,12 @@ void Game::drawMarkers(SDL_Surface* target) {
     // A hardware display surface gives direct pixel access only while it is locked.
     const bool lock = SDL_MUSTLOCK(target);
     if (lock && SDL_LockSurface(target) < 0) return;
-    const int y = boardTop + 6 * cellSize + cellSize / 4;
+    const int y = boardRect.y + Board::Rows * cellSize + cellSize / 4;
     if (lastColumn >= 0)
-        Drawing::fillCircle(target, lastMoveColour, lastColumn * cellSize + halfCell + boardLeft,
+        Drawing::fillCircle(target, lastMoveColour, lastColumn * cellSize + halfCell + boardRect.x,
                             y, lastMoveRadius);
     if (hint >= 0)
-        Drawing::drawCircle(target, hintColour, hint * cellSize + halfCell + boardLeft, y,
+        Drawing::drawCircle(target, hintColour, hint * cellSize + halfCell + boardRect.x, y,
                             hintRadius);
     if (lock) SDL_UnlockSurface(target);
 }
@@ -286,9 +313,9 @@ bool Game::mouseDown(int mx, int my, int button) {
     if (mx < boardRect.x || mx > boardRect.x + boardRect.w || my < boardRect.y ||
         my > boardRect.y + boardRect.h)
         return false;
-    const int column = (mx - boardLeft) / cellSize;
+    const int column = (mx - boardRect.x) / cellSize;
     // The right edge line is no column.
-    if (column > 6) return false;
+    if (column >= Board::Columns) return false;
     setStatus(model->dropDisc(column));
     return true;
 }

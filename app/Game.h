@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "toolkit/Geometry.h"
 #include "toolkit/Window.h"
 
 class ZxGame;
@@ -62,5 +63,17 @@ public:
     Font* font; // belongs to FontManager
 
 private:
+    // The steps of the constructor, in the order it takes them; h is the font's height.
+    void loadCellImages();
+    void placeBoard();
+    // Maps the screen's colours into their fields and returns the window's background colour.
+    Uint32 mapColours(const SDL_PixelFormat* format);
+    void addButtons(int h);
+    void addStatusLabel(int h);
+    // Adds the score labels from row on and leaves row at the first strength row.
+    void addScoreLabels(Rect& row, int h);
+    void addStrengthBoxes(Rect row, int h, Uint32 background);
+    void addLogo();
+
     void drawMarkers(SDL_Surface* target);
 };

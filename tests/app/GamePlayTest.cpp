@@ -202,9 +202,12 @@ TEST_F(GameTest, HintRingUnderTheHintedColumnAndDotUnderTheNewestDisc) {
     click(columnX(played), boardY);
     EXPECT_EQ(game->model->hintColumn, -1);
     EXPECT_EQ(zxtest::rgbAt(screen, cx + 8, markerY), background);
+    // Both sides of the dot: a dot off its column's centre by one pixel shows on one of them.
+    for (int side : {-1, 1}) {
+        EXPECT_EQ(zxtest::rgbAt(screen, cellX(played) + side * 5, markerY), dotColour) << side;
+        EXPECT_EQ(zxtest::rgbAt(screen, cellX(played) + side * 6, markerY), background) << side;
+    }
     EXPECT_EQ(zxtest::rgbAt(screen, cellX(played), markerY), dotColour);
-    EXPECT_EQ(zxtest::rgbAt(screen, cellX(played) + 5, markerY), dotColour);
-    EXPECT_EQ(zxtest::rgbAt(screen, cellX(played) + 7, markerY), background);
 }
 
 class WonGameTest : public GameTest {
