@@ -39,8 +39,7 @@ bool ZxGame::isHumanTurn() const { return isHuman[currentPlayer - 1] != 0; }
 
 int ZxGame::dropDisc(int col) {
     if (result != GameResult::InProgress) return MoveStatus::GameOver;
-    // A column off the grid is refused like a full one: nothing is read or written outside it.
-    if (col < 0 || col >= Board::Columns) return MoveStatus::ColumnFull;
+    // The board counts a column off the grid as full, so nothing is read or written outside it.
     if (board.isColumnFull(col)) return MoveStatus::ColumnFull;
 
     int row = board.columnHeight(col);
