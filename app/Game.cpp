@@ -52,10 +52,10 @@ SDL_Surface* inDisplayFormat(SDL_Surface* picture) {
 
 Game::Game(SDL_Surface* screen)
     : Window(screen, 0, 0, screenWidth, screenHeight), model(new ZxGame()), cellSize(0),
-      halfCell(0), boardRect{0, 0, 0, 0}, blinkTime(0), blinkPhase(true),
-      cellImage{nullptr, nullptr, nullptr}, lastMoveColour(0), hintColour(0), buttonBackColour(0),
-      buttonHoverColour(0), statusLabel(nullptr), wonLabel(nullptr), lostLabel(nullptr),
-      drawnLabel(nullptr), easyBox(nullptr), normalBox(nullptr), hardBox(nullptr), font(nullptr) {
+      halfCell(0), boardRect{0, 0, 0, 0}, blinkTime(0), blinkPhase(true), cellImage(),
+      lastMoveColour(0), hintColour(0), buttonBackColour(0), buttonHoverColour(0),
+      statusLabel(nullptr), wonLabel(nullptr), lostLabel(nullptr), drawnLabel(nullptr),
+      easyBox(nullptr), normalBox(nullptr), hardBox(nullptr), font(nullptr) {
     font = FontManager::instance()->getFont(fontPath);
     loadCellImages();
     placeBoard();
@@ -111,8 +111,8 @@ void Game::addButtons(int h) {
         void (Game::*onClick)();
     };
     const ButtonEntry buttons[3] = {{"New Game", &Game::onNewGame},
-                                   {"Undo Move", &Game::onUndo},
-                                   {"Hint", &Game::onHint}};
+                                    {"Undo Move", &Game::onUndo},
+                                    {"Hint", &Game::onHint}};
     Rect buttonRect(700 - margin, margin, screenWidth - margin, margin + h + 4);
     for (const ButtonEntry& entry : buttons) {
         Button* button = new Button(entry.caption, buttonRect);
@@ -154,8 +154,8 @@ void Game::addStrengthBoxes(Rect row, int h, Uint32 background) {
         void (Game::*onChange)();
     };
     const StrengthEntry strengths[3] = {{"Easy AI:", &easyBox, &Game::onEasyAI},
-                                       {"Normal AI:", &normalBox, &Game::onNormalAI},
-                                       {"Hard AI:", &hardBox, &Game::onHardAI}};
+                                        {"Normal AI:", &normalBox, &Game::onNormalAI},
+                                        {"Hard AI:", &hardBox, &Game::onHardAI}};
     for (const StrengthEntry& entry : strengths) {
         Label* caption = new Label(row);
         caption->setFont(font);
