@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/ScreenSize.h"
 #include "model/Logger.h"
+#include "toolkit/Clock.h"
 #include "toolkit/WindowManager.h"
 
 WindowManager* windowManager = WindowManager::instance();
@@ -32,18 +33,7 @@ const int mixChannels = 16;
 const char* const windowTitle = "Vormo Zanderix";
 const char* const iconPath = "../gfx/icon.png";
 
-FrameClock activeClock = {SDL_GetTicks, SDL_Delay};
-
 } // namespace
-
-Uint32 frameTicks() { return activeClock.getTicks(); }
-
-void frameDelay(Uint32 ms) { activeClock.delay(ms); }
-
-void setFrameClock(const FrameClock& clock) {
-    activeClock.getTicks = clock.getTicks ? clock.getTicks : SDL_GetTicks;
-    activeClock.delay = clock.delay ? clock.delay : SDL_Delay;
-}
 
 Uint32 videoFlagsFor(const SDL_VideoInfo& info) {
     Uint32 flags = SDL_SWSURFACE;
@@ -90,8 +80,8 @@ void startUp(SDL_Surface** screenOut) {
 }
 
 void waitFrame(Uint32 frameStart) {
-    Uint32 elapsed = frameTicks() - frameStart; // unsigned: right across the wrap
-    if (elapsed < frameLength) frameDelay(frameLength - elapsed);
+    Uint32 elapsed = Clock::ticks() - frameStart; // unsigned: right across the wrap
+    if (elapsed < frameLength) Clock::delay(frameLength - elapsed);
 }
 
 void shutDown() {
@@ -131,7 +121,7 @@ void drainEvents(bool& quit) {
 }
 
 void runPass(bool& quit, Uint32& frameStart) {
-    frameStart = frameTicks();
+    frameStart = Clock::ticks();
     windowManager->update(screen);
     drainEvents(quit);
     waitFrame(frameStart);

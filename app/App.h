@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 
-#include "app/FrameClock.h"
-
 class WindowManager;
 
 // The window-manager singleton, set by static initialisation before main runs.

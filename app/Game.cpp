@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "app/FrameClock.h"
 #include "app/ScreenSize.h"
 #include "model/Board.h"
 #include "model/GameTypes.h"
@@ -13,6 +12,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Callback.h"
 #include "toolkit/CheckBox.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Font.h"
 #include "toolkit/Image.h"
@@ -293,8 +293,8 @@ void Game::drawMarkers(SDL_Surface* target) {
 
 void Game::tick() {
     if (model->result != GameResult::InProgress) {
-        if (blinkTime + blinkInterval < frameTicks()) {
-            blinkTime = frameTicks();
+        if (blinkTime + blinkInterval < Clock::ticks()) {
+            blinkTime = Clock::ticks();
             blinkPhase = !blinkPhase;
             WindowManager::instance()->requestRedraw();
         }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/Logger.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Font.h"
 #include "toolkit/Utilities.h"
@@ -25,8 +26,6 @@ char* copyString(const char* s) {
     return copy;
 }
 
-Uint32 sdlTicks() { return SDL_GetTicks(); }
-
 } // namespace
 
 ListItem::ListItem(const char* itemText, const char* itemValue)
@@ -38,8 +37,6 @@ ListItem::~ListItem() {
     delete[] text;
     delete[] value;
 }
-
-Uint32 (*ListBox::tickSource)() = sdlTicks;
 
 ListBox::ListBox(const Rect& r)
     : Control(r), selection(&items, nullptr), rowHeight(0), rowsVisible(0), scrollable(false),
@@ -231,7 +228,7 @@ bool ListBox::mouseDown(int mx, int my, int button) {
         if (bx + margin < mx && mx < bx + w && top < my && my < top + rh) break;
     }
 
-    Uint32 now = tickSource();
+    Uint32 now = Clock::ticks();
     if (it.isValid()) {
         Sint32 since = static_cast<Sint32>(now - lastClickTicks);
         if (it.node == selection.node && since > -doubleClickMs && since < doubleClickMs)

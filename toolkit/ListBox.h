@@ -54,9 +54,6 @@ public:
     void scrollTo(int index);
     void scrollBy(int delta);
 
-    // The clock of the double-click test, SDL_GetTicks unless a test sets its own.
-    static Uint32 (*tickSource)();
-
     List<ListItem*> items; // owned
     ListIterator<ListItem*> selection;
     Uint32 rowHeight;   // the font's height, 0 without a font

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "model/Logger.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/WindowManager.h"
 
@@ -90,7 +91,7 @@ void Window::setTimer(const Callback0Base& callback, Uint32 interval, bool reset
     Callback0Base* copy = callback.clone();
     delete timerCallback;
     timerCallback = copy;
-    timerStart = SDL_GetTicks();
+    timerStart = Clock::ticks();
     timerInterval = interval;
     timerResetOnKey = resetOnKey;
 }
@@ -192,7 +193,7 @@ bool Window::mouseMove(int mx, int my) {
 }
 
 bool Window::onKey(int sym, int mod, Uint16 unicode) {
-    if (timerCallback && timerResetOnKey) timerStart = SDL_GetTicks();
+    if (timerCallback && timerResetOnKey) timerStart = Clock::ticks();
     bool handled =
         offerToChildren([&](IWidget* child) { return child->onKey(sym, mod, unicode); });
     return handled || modal;
@@ -201,7 +202,7 @@ bool Window::onKey(int sym, int mod, Uint16 unicode) {
 // Once due the timer stays due: it fires at every tick until setTimer or a key restarts it.
 void Window::tick() {
     if (timerCallback == nullptr || timerStart == 0) return;
-    if (SDL_GetTicks() - timerStart > timerInterval) {
+    if (Clock::ticks() - timerStart > timerInterval) {
         WindowManager::instance()->requestRedraw();
         timerCallback->invoke();
     }

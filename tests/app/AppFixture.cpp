@@ -2,9 +2,6 @@
 
 namespace apptest {
 
-Uint32 FakeClock::now = 0;
-std::vector<Uint32> FakeClock::delays;
-
 const std::tuple<int, int, int> testEmptyCell{20, 20, 60};
 const std::tuple<int, int, int> testPlayer1Cell{230, 200, 30};
 const std::tuple<int, int, int> testPlayer2Cell{200, 30, 30};

@@ -1,6 +1,6 @@
-// Shared pieces of the game tests: a clock the tests move by hand, the reset of the process-wide
-// window and font managers between tests, and a fixture with the real game screen registered
-// with the window manager on the dummy display.
+// Shared pieces of the game tests: the reset of the process-wide window and font managers between
+// tests, and a fixture with the real game screen registered with the window manager on the dummy
+// display and the clock moved by hand.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FakeClock.h"
 #include "SdlSupport.h"
 #include "TestSupport.h"
 #include "app/App.h"
@@ -24,23 +25,7 @@
 
 namespace apptest {
 
-// Milliseconds that only move when a test (or a delay) moves them.
-struct FakeClock {
-    static Uint32 now;
-    static std::vector<Uint32> delays;
-
-    static Uint32 ticks() { return now; }
-    static void delay(Uint32 ms) {
-        delays.push_back(ms);
-        now += ms;
-    }
-    static void install(Uint32 start) {
-        now = start;
-        delays.clear();
-        setFrameClock(FrameClock{ticks, delay});
-    }
-    static void remove() { setFrameClock(FrameClock{nullptr, nullptr}); }
-};
+using zxtest::FakeClock;
 
 // The window manager lives for the whole test program: its windows go, and its flags are put
 // back to those of a new manager. Needs SDL's event queue (one request is made and taken back so

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeClock.h"
 #include "Recorder.h"
 #include "SdlSupport.h"
 #include "TestSupport.h"
@@ -66,6 +67,8 @@ protected:
     std::vector<std::string> journal;
 
     std::vector<std::string> log() const { return zxtest::readLines("log.txt"); }
+    // The page timers' tests move the clock by hand.
+    void TearDown() override { zxtest::FakeClock::remove(); }
 };
 
 TEST_F(TabSheetTest, NewSheetHasNoTabsNoPageAndNoStrip) {
@@ -334,10 +337,10 @@ TEST_F(TabSheetTest, KeysWithoutAPageAreNotHandledButMotionIs) {
 
 TEST_F(TabSheetPagesTest, TickGoesToTheActivePageOnly) {
     Recorder firstTimer, secondTimer;
-    SDL_Delay(2);
+    zxtest::FakeClock::install(1000);
     first->setTimer(firstTimer.onClick(), 0, false);
     second->setTimer(secondTimer.onChange(), 0, false);
-    SDL_Delay(3);
+    zxtest::FakeClock::now += 3;
     sheet.tick();
     EXPECT_EQ(firstTimer.events, "click ");
     EXPECT_EQ(secondTimer.events, "");

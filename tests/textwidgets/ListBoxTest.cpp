@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeClock.h"
 #include "SdlSupport.h"
 #include "TestSupport.h"
 #include "TextStrip.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-Uint32 fakeNow = 0;
-Uint32 fakeTicks() { return fakeNow; }
+using zxtest::FakeClock;
 
 // A list box at (100, 100), 200 wide and 50 high, with a font 20 pixels high: two rows count as
 // visible, rows lie at y + 2 and y + 24.
@@ -24,18 +24,15 @@ protected:
     ListBox list{Rect(100, 100, 300, 150)};
     zxtest::CallbackProbe probe;
     Font* font20 = nullptr;
-    Uint32 (*savedTicks)() = nullptr;
 
     void SetUp() override {
-        savedTicks = ListBox::tickSource;
-        ListBox::tickSource = fakeTicks;
-        fakeNow = 10000;
+        FakeClock::install(10000);
         font20 = zxtest::makeStripFont(20);
         ASSERT_NE(font20, nullptr);
         ASSERT_EQ(font20->getHeight(), 20);
         probe.attach(list);
     }
-    void TearDown() override { ListBox::tickSource = savedTicks; }
+    void TearDown() override { FakeClock::remove(); }
 
     void fill(int n) {
         for (int i = 0; i < n; ++i) {
@@ -298,7 +295,7 @@ TEST_P(ListBoxPress, HitsRowsStrictlyInside) {
     EXPECT_EQ(list.hasFocus(), p.handled);
     EXPECT_EQ(probe.clicks, p.handled ? 1 : 0);
     EXPECT_EQ(probe.activates, 0);
-    EXPECT_EQ(list.lastClickTicks, p.handled ? fakeNow : 0u);
+    EXPECT_EQ(list.lastClickTicks, p.handled ? FakeClock::now : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -373,11 +370,11 @@ TEST_P(ListBoxDoubleClick, ActivatesOnlyWithin250ms) {
     EXPECT_TRUE(list.mouseDown(110, 110, 1));
     EXPECT_EQ(probe.order, "k");
     probe.order.clear();
-    fakeNow = static_cast<Uint32>(static_cast<int>(fakeNow) + d.gap);
+    FakeClock::now = static_cast<Uint32>(static_cast<int>(FakeClock::now) + d.gap);
     EXPECT_TRUE(list.mouseDown(110, 110 + 22 * d.secondRow, 1));
     EXPECT_EQ(probe.order, d.callbacks);
     EXPECT_EQ(selectedIndex(), d.secondRow);
-    EXPECT_EQ(list.lastClickTicks, fakeNow);
+    EXPECT_EQ(list.lastClickTicks, FakeClock::now);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, ListBoxDoubleClick,
@@ -392,18 +389,22 @@ TEST_F(ListBoxTest, PressBesideTheRowsRestartsTheDoubleClickWindow) {
     list.setFont(font20);
     fill(2);
     list.mouseDown(110, 110, 1);
-    fakeNow += 200;
+    FakeClock::now += 200;
     list.mouseDown(110, 123, 1); // in the gap: click only
-    fakeNow += 200;
+    FakeClock::now += 200;
     probe.order.clear();
     list.mouseDown(110, 110, 1); // 400 ms after the first press, 200 after the last
     EXPECT_EQ(probe.order, "ak");
 }
 
 TEST_F(ListBoxTest, ClockIsSdlTicksByDefault) {
-    ASSERT_NE(savedTicks, nullptr);
+    FakeClock::remove();
+    list.setFont(font20);
+    fill(1);
+    list.lastClickTicks = 0xFFFFFFFFu; // no reading of SDL's clock so soon gives this
     Uint32 before = SDL_GetTicks();
-    Uint32 t = savedTicks();
+    ASSERT_TRUE(list.mouseDown(110, 110, 1));
+    Uint32 t = list.lastClickTicks;
     Uint32 after = SDL_GetTicks();
     EXPECT_LE(before, t);
     EXPECT_LE(t, after);

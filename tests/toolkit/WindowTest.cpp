@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FakeClock.h"
 #include "ProbeWidget.h"
 #include "SdlSupport.h"
 #include "TestSupport.h"
@@ -16,6 +17,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 using Rgb = std::tuple<int, int, int>;
+using zxtest::FakeClock;
 using zxtest::ProbeWidget;
 
 void drainEvents() {
@@ -37,13 +39,14 @@ protected:
 
     void SetUp() override {
         // A timer counts as set only with a non-zero start time.
-        while (SDL_GetTicks() == 0) SDL_Delay(1);
+        FakeClock::install(1000);
         SDL_FillRect(screen, nullptr, 0);
     }
     // Timers request redraws from the process-wide manager: leave it clean.
     void TearDown() override {
         WindowManager::instance()->drawAll(screen);
         drainEvents();
+        FakeClock::remove();
     }
 
     Uint32 rgb(int r, int g, int b) { return zxtest::mapRGB(screen, r, g, b); }
@@ -428,9 +431,11 @@ TEST_F(WindowTest, TimerFiresOnceDueAndKeepsFiring) {
     Counter timer;
     window.tick(); // no timer: nothing to do
     window.setTimer(Callback0<Counter>(&timer, &Counter::hit), 0, false);
-    EXPECT_NE(window.timerStart, 0u);
+    EXPECT_EQ(window.timerStart, 1000u);
     EXPECT_EQ(window.timerInterval, 0u);
-    while (SDL_GetTicks() == window.timerStart) SDL_Delay(1);
+    window.tick(); // no time has passed
+    EXPECT_EQ(timer.calls, 0);
+    FakeClock::now += 1;
     window.tick();
     EXPECT_EQ(timer.calls, 1);
     EXPECT_TRUE(WindowManager::instance()->redrawPending);
@@ -439,28 +444,23 @@ TEST_F(WindowTest, TimerFiresOnceDueAndKeepsFiring) {
     EXPECT_EQ(timer.calls, 3);
 }
 
-// Due only once strictly more than the interval has passed. The start is set back by hand so
-// that exactly interval or interval + 1 ms have passed; a sample during which the clock moved
-// is taken again.
+// Due only once strictly more than the interval has passed, also across the wrap of the clock.
 TEST_F(WindowTest, TimerIsDueOnlyAfterMoreThanItsInterval) {
     struct Case {
         Uint32 interval;
         Uint32 elapsed;
         int calls;
+        Uint32 start;
     };
-    for (Case c : {Case{0, 0, 0}, Case{0, 1, 1}, Case{40, 40, 0}, Case{40, 41, 1},
-                   Case{40, 39, 0}}) {
-        while (SDL_GetTicks() <= c.elapsed) SDL_Delay(1); // a start above 0 keeps it set
+    for (Case c : {Case{0, 0, 0, 1000}, Case{0, 1, 1, 1000}, Case{40, 40, 0, 1000},
+                   Case{40, 41, 1, 1000}, Case{40, 39, 0, 1000}, Case{40, 41, 1, 0xFFFFFFF0u},
+                   Case{40, 40, 0, 0xFFFFFFF0u}}) {
+        FakeClock::now = c.start;
         Window window(screen, 0, 0, 10, 10);
         Counter timer;
         window.setTimer(Callback0<Counter>(&timer, &Counter::hit), c.interval, false);
-        Uint32 now;
-        do {
-            timer.calls = 0;
-            now = SDL_GetTicks();
-            window.timerStart = now - c.elapsed;
-            window.tick();
-        } while (SDL_GetTicks() != now);
+        FakeClock::now += c.elapsed;
+        window.tick();
         EXPECT_EQ(timer.calls, c.calls) << c.interval << " ms, " << c.elapsed << " ms passed";
         drainEvents();
         WindowManager::instance()->drawAll(screen);
@@ -473,11 +473,11 @@ TEST_F(WindowTest, KeyRestartsTheTimerOnlyWhenAsked) {
     window.setTimer(Callback0<Counter>(&timer, &Counter::hit), 200, true);
     window.tick();
     EXPECT_EQ(timer.calls, 0);
-    SDL_Delay(250);
+    FakeClock::now += 250;
     window.onKey(32, 0, 0);
     window.tick();
     EXPECT_EQ(timer.calls, 0) << "the key did not restart the timer";
-    SDL_Delay(250);
+    FakeClock::now += 250;
     window.tick();
     EXPECT_EQ(timer.calls, 1);
 
@@ -485,7 +485,7 @@ TEST_F(WindowTest, KeyRestartsTheTimerOnlyWhenAsked) {
     window.setTimer(Callback0<Counter>(&other, &Counter::hit), 200, false);
     window.tick();
     EXPECT_EQ(other.calls, 0); // setTimer restarts
-    SDL_Delay(250);
+    FakeClock::now += 250;
     window.onKey(32, 0, 0);
     window.tick();
     EXPECT_EQ(other.calls, 1);
