@@ -7,7 +7,6 @@
 
 #include "model/Logger.h"
 #include "toolkit/Drawing.h"
-#include "toolkit/Utilities.h"
 #include "toolkit/WindowManager.h"
 
 namespace {
@@ -71,7 +70,7 @@ void Button::draw(SDL_Surface* target) {
     int by = static_cast<int>(y);
     int w = static_cast<int>(width);
     int h = static_cast<int>(height);
-    const SDL_Rect area = sdlRect(bx, by, w, h);
+    const SDL_Rect area = Drawing::sdlRect(bx, by, w, h);
 
     SDL_Surface* picture = nullptr;
     if (focused && downImage)
@@ -88,11 +87,7 @@ void Button::draw(SDL_Surface* target) {
     } else {
         SDL_Rect fill = area;
         SDL_FillRect(target, &fill, mouseOver ? hoverColour : backColour);
-        Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx, by + h - 1);
-        Drawing::drawLine(target, topLeftEdgeColour, bx + 1, by, bx + w - 1, by);
-        Drawing::drawLine(target, bottomRightEdgeColour, bx, by + h - 1, bx + w - 1, by + h - 1);
-        Drawing::drawLine(target, bottomRightEdgeColour, bx + w - 1, by + 1, bx + w - 1,
-                          by + h - 1);
+        Drawing::drawBevel(target, bx, by, w, h, topLeftEdgeColour, bottomRightEdgeColour);
     }
 
     if (font) {

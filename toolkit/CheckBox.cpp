@@ -13,7 +13,8 @@ void CheckBox::draw(SDL_Surface* target) {
     int w = static_cast<int>(width);
     int h = static_cast<int>(height);
     // A 14 x 14 frame around the 13 x 13 fill.
-    drawFilledFrame(target, focused ? backColour : inactiveColour);
+    Drawing::drawFilledFrame(target, bx, by, w, h, focused ? backColour : inactiveColour,
+                             topLeftEdgeColour, bottomRightEdgeColour);
 
     if (checked) {
         Uint32 white = SDL_MapRGB(target->format, 255, 255, 255);

@@ -1,7 +1,6 @@
 #include "toolkit/Control.h"
 
 #include "toolkit/Drawing.h"
-#include "toolkit/Utilities.h"
 
 namespace {
 
@@ -11,12 +10,6 @@ void replaceCallback(Callback0Base*& slot, const Callback0Base& callback) {
     Callback0Base* copy = callback.clone();
     delete slot;
     slot = copy;
-}
-
-int clampChannel(int value) {
-    if (value > 255) return 255;
-    if (value < 0) return 0;
-    return value;
 }
 
 } // namespace
@@ -106,19 +99,14 @@ void Control::setBorderStyle(int style) {
 
 void Control::updateEdgeColours() {
     if (borderStyle != BorderStyle::Sunken && borderStyle != BorderStyle::Raised) return;
-    SDL_PixelFormat* format = SDL_GetVideoSurface()->format;
-    Uint8 r, g, b;
-    SDL_GetRGB(backColour, format, &r, &g, &b);
-    Uint32 light = SDL_MapRGB(format, clampChannel(r + 48), clampChannel(g + 48),
-                              clampChannel(b + 48));
-    Uint32 dark = SDL_MapRGB(format, clampChannel(r - 48), clampChannel(g - 48),
-                             clampChannel(b - 48));
+    const SDL_PixelFormat* format = SDL_GetVideoSurface()->format;
+    const Drawing::Shades shades = Drawing::shadesOf(backColour, format, format);
     if (borderStyle == BorderStyle::Sunken) {
-        topLeftEdgeColour = dark;
-        bottomRightEdgeColour = light;
+        topLeftEdgeColour = shades.dark;
+        bottomRightEdgeColour = shades.light;
     } else {
-        topLeftEdgeColour = light;
-        bottomRightEdgeColour = dark;
+        topLeftEdgeColour = shades.light;
+        bottomRightEdgeColour = shades.dark;
     }
 }
 
@@ -136,16 +124,4 @@ void Control::fireActivate() {
 
 bool Control::contains(unsigned px, unsigned py) {
     return x <= px && px <= x + width && y <= py && py <= y + height;
-}
-
-void Control::drawFilledFrame(SDL_Surface* target, Uint32 fill) {
-    const int bx = static_cast<int>(x);
-    const int by = static_cast<int>(y);
-    const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
-    fillArea(target, bx, by, w, h, fill);
-    Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx + w, by);
-    Drawing::drawLine(target, bottomRightEdgeColour, bx, by + h, bx + w, by + h);
-    Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx, by + h);
-    Drawing::drawLine(target, bottomRightEdgeColour, bx + w, by, bx + w, by + h);
 }

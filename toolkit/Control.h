@@ -64,9 +64,4 @@ public:
     bool isReadOnly() { return readOnly; }
     // Both far edges count as inside; compared unsigned, so negative positions never hit.
     bool contains(unsigned px, unsigned py);
-
-protected:
-    // The control's rectangle filled with fill and framed in the edge colours: top and left over
-    // the fill's first row and column, bottom and right one pixel outside it.
-    void drawFilledFrame(SDL_Surface* target, Uint32 fill);
 };

@@ -7,6 +7,61 @@
 #include "model/Logger.h"
 #include "toolkit/Utilities.h"
 
+namespace {
+
+int clampChannel(int value) {
+    if (value > 255) return 255;
+    if (value < 0) return 0;
+    return value;
+}
+
+} // namespace
+
+SDL_Rect Drawing::sdlRect(int x, int y, int w, int h) {
+    SDL_Rect r;
+    r.x = static_cast<Sint16>(x);
+    r.y = static_cast<Sint16>(y);
+    r.w = static_cast<Uint16>(w);
+    r.h = static_cast<Uint16>(h);
+    return r;
+}
+
+void Drawing::fillArea(SDL_Surface* target, int x, int y, int w, int h, Uint32 colour) {
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect r = sdlRect(x, y, w, h);
+    SDL_FillRect(target, &r, colour);
+}
+
+void Drawing::drawBevel(SDL_Surface* target, int x, int y, int w, int h, Uint32 topLeft,
+                        Uint32 bottomRight, bool bottomBeforeTop) {
+    const int right = x + w - 1;
+    const int bottom = y + h - 1;
+    drawLine(target, topLeft, x, y, x, bottom);
+    if (bottomBeforeTop) drawLine(target, bottomRight, x, bottom, right, bottom);
+    drawLine(target, topLeft, x + 1, y, right, y);
+    if (!bottomBeforeTop) drawLine(target, bottomRight, x, bottom, right, bottom);
+    drawLine(target, bottomRight, right, y + 1, right, bottom);
+}
+
+void Drawing::drawFilledFrame(SDL_Surface* target, int x, int y, int w, int h, Uint32 fill,
+                              Uint32 topLeft, Uint32 bottomRight) {
+    fillArea(target, x, y, w, h, fill);
+    drawLine(target, topLeft, x, y, x + w, y);
+    drawLine(target, bottomRight, x, y + h, x + w, y + h);
+    drawLine(target, topLeft, x, y, x, y + h);
+    drawLine(target, bottomRight, x + w, y, x + w, y + h);
+}
+
+Drawing::Shades Drawing::shadesOf(Uint32 pixel, const SDL_PixelFormat* from,
+                                  const SDL_PixelFormat* to) {
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, from, &r, &g, &b);
+    Shades shades;
+    shades.light = SDL_MapRGB(to, clampChannel(r + 48), clampChannel(g + 48), clampChannel(b + 48));
+    shades.dark = SDL_MapRGB(to, clampChannel(r - 48), clampChannel(g - 48), clampChannel(b - 48));
+    return shades;
+}
+
 // Lengths, positions and the fixed-point value are 64-bit: the same pixels as 32-bit integers
 // give, and no overflow for end points anywhere in the int range.
 void Drawing::drawLine(SDL_Surface* target, Uint32 colour, int x1, int y1, int x2, int y2) {

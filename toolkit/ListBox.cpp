@@ -7,7 +7,6 @@
 #include "toolkit/Clock.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Font.h"
-#include "toolkit/Utilities.h"
 
 namespace {
 
@@ -164,11 +163,8 @@ void ListBox::draw(SDL_Surface* target) {
     int h = static_cast<int>(height);
     int rh = static_cast<int>(rowHeight);
 
-    fillArea(target, bx, by, w, h, backColour);
-    Drawing::drawLine(target, topLeftEdgeColour, bx, by, bx, by + h - 1);
-    Drawing::drawLine(target, topLeftEdgeColour, bx + 1, by, bx + w - 1, by);
-    Drawing::drawLine(target, bottomRightEdgeColour, bx, by + h - 1, bx + w - 1, by + h - 1);
-    Drawing::drawLine(target, bottomRightEdgeColour, bx + w - 1, by + 1, bx + w - 1, by + h - 1);
+    Drawing::fillArea(target, bx, by, w, h, backColour);
+    Drawing::drawBevel(target, bx, by, w, h, topLeftEdgeColour, bottomRightEdgeColour);
 
     ListIterator<ListItem*> it = items.begin();
     it.first();
@@ -178,7 +174,7 @@ void ListBox::draw(SDL_Surface* target) {
     for (int k = 0; it.isValid(); ++k) {
         int top = by + margin + k * (rh + margin);
         if (it.node == selection.node)
-            fillArea(target, bx + margin, top, selectionWidth, rh, selectionColour);
+            Drawing::fillArea(target, bx + margin, top, selectionWidth, rh, selectionColour);
         if (font) {
             Rect row(static_cast<float>(bx + margin), static_cast<float>(top),
                      static_cast<float>(bx + w), static_cast<float>(top + rh));
@@ -190,9 +186,9 @@ void ListBox::draw(SDL_Surface* target) {
     }
 
     if (scrollable) {
-        fillArea(target, bx + w - scrollBarWidth - margin, by + margin, scrollBarWidth,
-                h - 2 * margin, selectionColour);
-        fillArea(target, thumb.x, thumb.y, thumb.w, thumb.h, backColour);
+        Drawing::fillArea(target, bx + w - scrollBarWidth - margin, by + margin, scrollBarWidth,
+                          h - 2 * margin, selectionColour);
+        Drawing::fillArea(target, thumb.x, thumb.y, thumb.w, thumb.h, backColour);
     }
 }
 

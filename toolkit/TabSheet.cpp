@@ -5,7 +5,6 @@
 
 #include "model/Logger.h"
 #include "toolkit/Drawing.h"
-#include "toolkit/Utilities.h"
 
 TabSheet::TabSheet(int px, int py, int w, int h)
     : Control(px, py, w, h), count(0), activePage(nullptr), activeIndex(-1), font(nullptr),
@@ -93,7 +92,8 @@ void TabSheet::draw(SDL_Surface* target) {
     int tx = left;
     for (int i = 0; i < count; ++i) {
         const bool active = i == activeIndex;
-        fillArea(target, tx, top, tabWidth, tabHeight, active ? backColour : inactiveColour);
+        Drawing::fillArea(target, tx, top, tabWidth, tabHeight,
+                          active ? backColour : inactiveColour);
         Drawing::drawLine(target, light, tx, top, tx + tabWidth, top);
         Drawing::drawLine(target, dark, tx + tabWidth, top, tx + tabWidth, stripBottom);
         // The active tab stays open towards its page.

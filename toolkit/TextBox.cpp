@@ -57,7 +57,8 @@ void TextBox::draw(SDL_Surface* target) {
     int w = static_cast<int>(width);
     int h = static_cast<int>(height);
 
-    drawFilledFrame(target, focused ? backColour : inactiveColour);
+    Drawing::drawFilledFrame(target, bx, by, w, h, focused ? backColour : inactiveColour,
+                             topLeftEdgeColour, bottomRightEdgeColour);
 
     if (font) {
         Rect inner(static_cast<float>(bx + 2), static_cast<float>(by + 2),

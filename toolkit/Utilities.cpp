@@ -70,21 +70,6 @@ void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
     }
 }
 
-SDL_Rect sdlRect(int x, int y, int w, int h) {
-    SDL_Rect r;
-    r.x = static_cast<Sint16>(x);
-    r.y = static_cast<Sint16>(y);
-    r.w = static_cast<Uint16>(w);
-    r.h = static_cast<Uint16>(h);
-    return r;
-}
-
-void fillArea(SDL_Surface* target, int x, int y, int w, int h, Uint32 colour) {
-    if (w <= 0 || h <= 0) return;
-    SDL_Rect r = sdlRect(x, y, w, h);
-    SDL_FillRect(target, &r, colour);
-}
-
 float angleOf(double dx, double dy, bool flipY) {
     const double pi = 3.141592653589793;
     const double twoPi = 6.283185307179586;

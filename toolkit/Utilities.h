@@ -10,12 +10,6 @@ Uint32 getPixel(SDL_Surface* surface, int x, int y);
 // Writes the pixel when (x, y) lies on the surface; nothing otherwise.
 void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel);
 
-// The SDL rectangle at (x, y) of w by h pixels.
-SDL_Rect sdlRect(int x, int y, int w, int h);
-// Fills the rectangle at (x, y) of w by h pixels; a size of 0 or less fills nothing (SDL's
-// 16-bit sizes would otherwise wrap around).
-void fillArea(SDL_Surface* target, int x, int y, int w, int h, Uint32 colour);
-
 // Angle of the vector (dx, dy) in [0, 2 pi), growing from +x towards +y (downwards on screen
 // unless flipY is set).
 float angleOf(double dx, double dy, bool flipY);

@@ -7,16 +7,6 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/WindowManager.h"
 
-namespace {
-
-int clampChannel(int value) {
-    if (value > 255) return 255;
-    if (value < 0) return 0;
-    return value;
-}
-
-} // namespace
-
 Window::Window(SDL_Surface* parent, int px, int py, int w, int h)
     : Control(px, py, w, h), parentSurface(parent) {
     init();
@@ -78,13 +68,10 @@ void Window::setBackgroundImage(const char* fileName) {
 void Window::setBorder3D(bool on) {
     if (!on) return;
     border = true;
-    Uint8 r, g, b;
-    SDL_GetRGB(backgroundColour, surface->format, &r, &g, &b);
-    SDL_PixelFormat* video = SDL_GetVideoSurface()->format;
-    borderLight = SDL_MapRGB(video, clampChannel(r + 48), clampChannel(g + 48),
-                             clampChannel(b + 48));
-    borderDark = SDL_MapRGB(video, clampChannel(r - 48), clampChannel(g - 48),
-                            clampChannel(b - 48));
+    const Drawing::Shades shades =
+        Drawing::shadesOf(backgroundColour, surface->format, SDL_GetVideoSurface()->format);
+    borderLight = shades.light;
+    borderDark = shades.dark;
 }
 
 void Window::setTimer(const Callback0Base& callback, Uint32 interval, bool resetOnKey) {
@@ -111,12 +98,10 @@ void Window::setAlpha(Uint8 a) {
 void Window::drawBorder() {
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    for (int i = 0; i < borderWidth; ++i) {
-        Drawing::drawLine(surface, borderLight, i, i, i, h - i - 1);
-        Drawing::drawLine(surface, borderDark, i, h - i - 1, w - i - 1, h - i - 1);
-        Drawing::drawLine(surface, borderLight, i + 1, i, w - i - 1, i);
-        Drawing::drawLine(surface, borderDark, w - i - 1, i + 1, w - i - 1, h - i - 1);
-    }
+    // Ring i is the outline from (i, i) to (w - i - 1, h - i - 1); its bottom line goes before
+    // its top line.
+    for (int i = 0; i < borderWidth; ++i)
+        Drawing::drawBevel(surface, i, i, w - 2 * i, h - 2 * i, borderLight, borderDark, true);
 }
 
 void Window::draw(SDL_Surface* target) {

@@ -298,6 +298,40 @@ INSTANTIATE_TEST_SUITE_P(
                 quartersOfRadiusFour({1, 2, 3})},
         ArcCase{"points at 0 and 3 pi/2, direction 0", byPoints(0), quartersOfRadiusFour({4})}));
 
+// Every pixel of a bevel as 'L' (top-left colour) or 'D' (bottom-right colour), row by row from
+// (0, 0); '.' is untouched.
+TEST(DrawingTest, BevelLinesAndTheirOrder) {
+    struct Case {
+        const char* name;
+        int w, h;
+        bool bottomBeforeTop;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"5 x 4", 5, 4, false, {"LLLLL", "L...D", "L...D", "DDDDD"}},
+        {"5 x 4, bottom first", 5, 4, true, {"LLLLL", "L...D", "L...D", "DDDDD"}},
+        // One row high: the later of the top and bottom lines wins; the right line reaches one
+        // row below.
+        {"5 x 1", 5, 1, false, {"DDDDD", "....D"}},
+        {"5 x 1, bottom first", 5, 1, true, {"DLLLD", "....D"}},
+    };
+    const Uint32 light = 0x00aaaaaa, dark = 0x00333333;
+    for (const Case& c : cases) {
+        Canvas canvas(8, 8);
+        Drawing::drawBevel(canvas.surface, 0, 0, c.w, c.h, light, dark, c.bottomBeforeTop);
+        std::vector<std::string> rows;
+        for (int y = 0; y < static_cast<int>(c.rows.size()); ++y) {
+            std::string row;
+            for (int x = 0; x < c.w; ++x) {
+                Uint32 p = getPixel(canvas.surface, x, y);
+                row += p == light ? 'L' : p == dark ? 'D' : p == 0 ? '.' : '?';
+            }
+            rows.push_back(row);
+        }
+        EXPECT_EQ(rows, c.rows) << c.name;
+    }
+}
+
 TEST(DrawingTest, ShapesAreClippedAtTheEdges) {
     Canvas canvas(8, 6);
     Drawing::drawLine(canvas.surface, ink, -5, 2, 12, 2);
