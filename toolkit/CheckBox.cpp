@@ -25,10 +25,7 @@ void CheckBox::draw(SDL_Surface* target) {
 
 bool CheckBox::mouseDown(int mx, int my, int button) {
     (void)button;
-    if (!contains(static_cast<unsigned>(mx), static_cast<unsigned>(my))) {
-        focused = false;
-        return false;
-    }
+    if (!pressLandsInside(mx, my)) return false;
     // The callbacks see the new state; one that sets the state itself has the last word.
     checked = !checked;
     fireClick();

@@ -125,3 +125,9 @@ void Control::fireActivate() {
 bool Control::contains(unsigned px, unsigned py) {
     return x <= px && px <= x + width && y <= py && py <= y + height;
 }
+
+bool Control::pressLandsInside(int mx, int my) {
+    if (contains(static_cast<unsigned>(mx), static_cast<unsigned>(my))) return true;
+    focused = false;
+    return false;
+}

@@ -64,4 +64,9 @@ public:
     bool isReadOnly() { return readOnly; }
     // Both far edges count as inside; compared unsigned, so negative positions never hit.
     bool contains(unsigned px, unsigned py);
+
+protected:
+    // The press test of the widgets that take keys: true for a press inside; a press outside
+    // clears the focus and gives false.
+    bool pressLandsInside(int mx, int my);
 };

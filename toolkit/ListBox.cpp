@@ -194,10 +194,7 @@ void ListBox::draw(SDL_Surface* target) {
 
 bool ListBox::mouseDown(int mx, int my, int button) {
     (void)button;
-    if (!contains(static_cast<unsigned>(mx), static_cast<unsigned>(my))) {
-        focused = false;
-        return false;
-    }
+    if (!pressLandsInside(mx, my)) return false;
     int bx = static_cast<int>(x);
     int by = static_cast<int>(y);
     int w = static_cast<int>(width);

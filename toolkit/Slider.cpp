@@ -71,10 +71,7 @@ void Slider::draw(SDL_Surface* target) {
 
 bool Slider::mouseDown(int mx, int my, int button) {
     (void)button;
-    if (!contains(static_cast<unsigned>(mx), static_cast<unsigned>(my))) {
-        focused = false;
-        return false;
-    }
+    if (!pressLandsInside(mx, my)) return false;
     int kx = knobX();
     int radius = static_cast<int>(height / 2);
     if (kx - radius < mx && mx < kx + radius)

@@ -117,10 +117,7 @@ void TabSheet::draw(SDL_Surface* target) {
 // against its own rectangle there and subtracts its own corner before offering them to its
 // widgets. So the sheet hands every position on unchanged.
 bool TabSheet::mouseDown(int mx, int my, int button) {
-    if (!contains(static_cast<unsigned>(mx), static_cast<unsigned>(my))) {
-        focused = false;
-        return false;
-    }
+    if (!pressLandsInside(mx, my)) return false;
     focused = true;
     Logger::instance()->log("TabSheet clicked");
     if (my < static_cast<int>(y) + tabHeight) {

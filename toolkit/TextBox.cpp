@@ -77,10 +77,7 @@ void TextBox::draw(SDL_Surface* target) {
 
 bool TextBox::mouseDown(int mx, int my, int button) {
     (void)button;
-    if (!contains(static_cast<unsigned>(mx), static_cast<unsigned>(my))) {
-        focused = false;
-        return false;
-    }
+    if (!pressLandsInside(mx, my)) return false;
     if (!readOnly) focused = true;
     fireClick();
     return true;
