@@ -122,7 +122,7 @@ void Control::fireActivate() {
     if (activateCallback) activateCallback->invoke();
 }
 
-bool Control::contains(unsigned px, unsigned py) {
+bool Control::contains(unsigned px, unsigned py) const {
     return x <= px && px <= x + width && y <= py && py <= y + height;
 }
 

@@ -47,11 +47,11 @@ public:
 
     void init();
     void setBackColour(Uint32 pixel);
-    Uint32 getBackColour() { return backColour; }
+    Uint32 getBackColour() const { return backColour; }
     void setInactiveColour(Uint32 pixel) { inactiveColour = pixel; }
-    Uint32 getInactiveColour() { return inactiveColour; }
+    Uint32 getInactiveColour() const { return inactiveColour; }
     void setHoverColour(Uint32 pixel) { hoverColour = pixel; }
-    Uint32 getHoverColour() { return hoverColour; }
+    Uint32 getHoverColour() const { return hoverColour; }
     // Both edges get pixel; under Sunken or Raised the derived colours replace it at once.
     void setEdgeColour(Uint32 pixel);
     void setBorderStyle(int style);
@@ -61,9 +61,9 @@ public:
     void fireClick();
     void fireActivate();
     void setReadOnly(bool value) { readOnly = value; }
-    bool isReadOnly() { return readOnly; }
+    bool isReadOnly() const { return readOnly; }
     // Both far edges count as inside; compared unsigned, so negative positions never hit.
-    bool contains(unsigned px, unsigned py);
+    bool contains(unsigned px, unsigned py) const;
 
 protected:
     // The press test of the widgets that take keys: true for a press inside; a press outside

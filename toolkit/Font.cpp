@@ -41,7 +41,7 @@ Font::~Font() {
     if (image) SDL_FreeSurface(image);
 }
 
-bool Font::isColumnBlank(SDL_Surface* strip, int x, Uint32 key) {
+bool Font::isColumnBlank(SDL_Surface* strip, int x, Uint32 key) const {
     for (int y = 0; y < strip->h; ++y)
         if (getPixel(strip, x, y) != key) return false;
     return true;
@@ -90,9 +90,9 @@ void Font::buildGlyphs() {
     }
 }
 
-int Font::glyphIndex(unsigned char c) { return fontCharIndex[c]; }
+int Font::glyphIndex(unsigned char c) const { return fontCharIndex[c]; }
 
-const Glyph* Font::glyphFor(unsigned char c) {
+const Glyph* Font::glyphFor(unsigned char c) const {
     int index = glyphIndex(c);
     if (index < 0) return nullptr;
     // A glyph the strip did not provide takes no room and draws nothing, like a byte that has
@@ -101,7 +101,7 @@ const Glyph* Font::glyphFor(unsigned char c) {
     return &glyphs[index];
 }
 
-int Font::measure(const char* text) {
+int Font::measure(const char* text) const {
     int width = 0;
     for (const char* p = text; *p; ++p) {
         unsigned char c = static_cast<unsigned char>(*p);
@@ -114,7 +114,7 @@ int Font::measure(const char* text) {
     return width;
 }
 
-int Font::textWidth(const char* fmt, ...) {
+int Font::textWidth(const char* fmt, ...) const {
     char text[textBufferSize];
     va_list args;
     va_start(args, fmt);
@@ -123,9 +123,9 @@ int Font::textWidth(const char* fmt, ...) {
     return measure(text);
 }
 
-int Font::getHeight() { return image ? image->h : 0; }
+int Font::getHeight() const { return image ? image->h : 0; }
 
-const char* Font::getFileName() { return fileName; }
+const char* Font::getFileName() const { return fileName; }
 
 void Font::drawText(SDL_Surface* target, const Rect& rect, int vAlign, int hAlign,
                     const char* fmt, ...) {

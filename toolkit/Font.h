@@ -33,9 +33,9 @@ public:
     void drawText(SDL_Surface* target, const Rect& rect, int vAlign, int hAlign, const char* fmt,
                   ...) ZX_PRINTF(6, 7);
     // Width in pixels of the formatted text: a glyph counts its width plus one pixel of gap.
-    int textWidth(const char* fmt, ...) ZX_PRINTF(2, 3);
-    int getHeight();
-    const char* getFileName();
+    int textWidth(const char* fmt, ...) const ZX_PRINTF(2, 3);
+    int getHeight() const;
+    const char* getFileName() const;
 
     // Indexed by position in fontCharOrder. Positions that the strip did not provide stay
     // zero-width records and are treated like bytes without a glyph.
@@ -46,12 +46,12 @@ public:
 
 private:
     void buildGlyphs();
-    bool isColumnBlank(SDL_Surface* strip, int x, Uint32 key);
+    bool isColumnBlank(SDL_Surface* strip, int x, Uint32 key) const;
     void setGlyph(int start, int end, int index);
-    int glyphIndex(unsigned char c);
+    int glyphIndex(unsigned char c) const;
     // The glyph drawn for c, or null when c has none (or its glyph was never cut).
-    const Glyph* glyphFor(unsigned char c);
-    int measure(const char* text);
+    const Glyph* glyphFor(unsigned char c) const;
+    int measure(const char* text) const;
 };
 
 class FontManager {
