@@ -1,12 +1,13 @@
 #include "toolkit/ListBox.h"
 
 #include <climits>
-#include <cstring>
+#include <cstdlib>
 
 #include "model/Logger.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Font.h"
+#include "toolkit/Utilities.h"
 
 namespace {
 
@@ -16,25 +17,15 @@ const int thumbWidth = scrollBarWidth - 2 * margin;
 // Two presses on the selected entry closer than this fire activate.
 const Sint32 doubleClickMs = 250;
 
-// A heap copy; a null string is kept as an empty one, so every entry has text to draw.
-char* copyString(const char* s) {
-    if (s == nullptr) s = "";
-    size_t n = std::strlen(s) + 1;
-    char* copy = new char[n];
-    std::memcpy(copy, s, n);
-    return copy;
-}
-
 } // namespace
 
+// A null string is kept as an empty one, so every entry has text to draw.
 ListItem::ListItem(const char* itemText, const char* itemValue)
-    : text(copyString(itemText)), value(nullptr) {
-    value = copyString(itemValue);
-}
+    : text(copyText(itemText)), value(copyText(itemValue)) {}
 
 ListItem::~ListItem() {
-    delete[] text;
-    delete[] value;
+    std::free(text);
+    std::free(value);
 }
 
 ListBox::ListBox(const Rect& r)

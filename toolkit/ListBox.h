@@ -11,7 +11,7 @@
 
 class Font;
 
-// One entry: its own copies of the display text and of the value string.
+// One entry: its own copies (copyText) of the display text and of the value string.
 struct ListItem {
     char* text;
     char* value;

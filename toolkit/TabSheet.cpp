@@ -1,10 +1,10 @@
 #include "toolkit/TabSheet.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "model/Logger.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/Utilities.h"
 
 TabSheet::TabSheet(int px, int py, int w, int h)
     : Control(px, py, w, h), count(0), activePage(nullptr), activeIndex(-1), font(nullptr),
@@ -39,8 +39,6 @@ void TabSheet::loadFont(const char* fileName) {
 
 Window* TabSheet::addTab(const char* name) {
     if (count >= maxTabs) return nullptr;
-    // A null caption is kept as an empty one, as the list box keeps a null entry text.
-    if (name == nullptr) name = "";
     const int px = static_cast<int>(x);
     const int py = static_cast<int>(y);
     const int w = static_cast<int>(width);
@@ -52,9 +50,10 @@ Window* TabSheet::addTab(const char* name) {
     Window* newPage = new Window(SDL_GetVideoSurface(), px + 8, py + tabHeight + 8, pageWidth,
                                  pageHeight);
     page[count] = newPage;
-    tabName[count] = strdup(name);
+    // A null caption is kept as an empty one, as the list box keeps a null entry text.
+    tabName[count] = copyText(name);
     if (font) {
-        int captionWidth = font->textWidth("%s", name) + 12;
+        int captionWidth = font->textWidth("%s", tabName[count]) + 12;
         if (captionWidth > tabWidth) tabWidth = captionWidth;
     }
     if (activePage == nullptr) {

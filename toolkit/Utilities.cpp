@@ -109,6 +109,8 @@ void joinStrings(const char* first, const char* second, char* out) {
     std::strcat(out, second);
 }
 
+char* copyText(const char* text) { return strdup(text ? text : ""); }
+
 int fileExists(const char* path) {
     std::ifstream in(path, std::ios::in);
     if (!in.is_open()) return 0;

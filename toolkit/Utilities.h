@@ -17,5 +17,8 @@ float angleBetween(const Point& from, const Point& to, bool flipY);
 
 // Copies first into out and appends second. out must have room for both and the NUL.
 void joinStrings(const char* first, const char* second, char* out);
+// The caller's own copy of text, made with strdup and released with free; a null text gives an
+// empty copy.
+char* copyText(const char* text);
 // 1 when path can be opened for reading, 0 otherwise. Nothing is read or created.
 int fileExists(const char* path);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -33,6 +34,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, JoinStringsTest,
                          ::testing::Values(JoinCase{"", "abc", "abc"}, JoinCase{"", "", ""},
                                            JoinCase{"ab", "", "ab"},
                                            JoinCase{"../gfx/", "logo.png", "../gfx/logo.png"}));
+
+// The copy is the caller's own, released with free; a null text gives an empty one.
+TEST(CopyTextTest, OwnCopyOrEmptyForNull) {
+    char source[] = "caption 100%";
+    const char* const texts[] = {source, "", nullptr};
+    for (const char* text : texts) {
+        char* copy = copyText(text);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, text);
+        EXPECT_STREQ(copy, text ? text : "");
+        std::free(copy);
+    }
+    char* copy = copyText(source);
+    source[0] = 'X';
+    EXPECT_STREQ(copy, "caption 100%");
+    std::free(copy);
+}
 
 class FileExistsTest : public ::testing::Test {
 protected:
