@@ -123,7 +123,7 @@ int Font::textWidth(const char* fmt, ...) const {
     return measure(text);
 }
 
-int Font::getHeight() const { return image ? image->h : 0; }
+int Font::getHeight() const { return image->h; }
 
 const char* Font::getFileName() const { return fileName; }
 
@@ -134,7 +134,6 @@ void Font::drawText(SDL_Surface* target, const Rect& rect, int vAlign, int hAlig
     va_start(args, fmt);
     formatText(text, fmt, args);
     va_end(args);
-    if (image == nullptr) return;
 
     int tw = measure(text);
     int h = image->h;

@@ -40,6 +40,7 @@ public:
     // Indexed by position in fontCharOrder. Positions that the strip did not provide stay
     // zero-width records and are treated like bytes without a glyph.
     Glyph glyphs[fontCharCount];
+    // Never null after the constructor, which ends the program when the strip cannot be loaded.
     SDL_Surface* image;
     int spaceWidth;
     char* fileName;
