@@ -9,15 +9,15 @@
 #include "model/GameTypes.h"
 #include "model/Logger.h"
 #include "model/ZxGame.h"
-#include "toolkit/Button.h"
 #include "toolkit/Callback.h"
-#include "toolkit/CheckBox.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Font.h"
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
 #include "toolkit/WindowManager.h"
+#include "toolkit/widgets/Button.h"
+#include "toolkit/widgets/CheckBox.h"
+#include "toolkit/widgets/Image.h"
+#include "toolkit/widgets/Label.h"
 
 namespace {
 

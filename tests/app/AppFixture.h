@@ -17,11 +17,11 @@
 #include "app/Game.h"
 #include "model/GameTypes.h"
 #include "model/ZxGame.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/Label.h"
 #include "toolkit/Font.h"
 #include "toolkit/Utilities.h"
 #include "toolkit/WindowManager.h"
+#include "toolkit/widgets/CheckBox.h"
+#include "toolkit/widgets/Label.h"
 
 namespace apptest {
 

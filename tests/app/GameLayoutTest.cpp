@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
+#include "toolkit/widgets/Button.h"
+#include "toolkit/widgets/CheckBox.h"
+#include "toolkit/widgets/Image.h"
+#include "toolkit/widgets/Label.h"
 
 using namespace apptest;
 

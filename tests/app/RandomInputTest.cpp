@@ -10,7 +10,7 @@
 #include <string>
 
 #include "AppFixture.h"
-#include "toolkit/Button.h"
+#include "toolkit/widgets/Button.h"
 
 using namespace apptest;
 

@@ -8,7 +8,7 @@
 
 #include "Recorder.h"
 #include "SdlSupport.h"
-#include "toolkit/Slider.h"
+#include "toolkit/widgets/Slider.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "Recorder.h"
 #include "SdlSupport.h"
 #include "TestSupport.h"
-#include "toolkit/Button.h"
 #include "toolkit/Control.h"
 #include "toolkit/Font.h"
-#include "toolkit/TabSheet.h"
 #include "toolkit/Window.h"
+#include "toolkit/widgets/Button.h"
+#include "toolkit/widgets/TabSheet.h"
 
 namespace {
 

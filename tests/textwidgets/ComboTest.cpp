@@ -4,9 +4,9 @@
 
 #include "SdlSupport.h"
 #include "TextStrip.h"
-#include "toolkit/Combo.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/TextBox.h"
+#include "toolkit/widgets/Combo.h"
+#include "toolkit/widgets/ListBox.h"
+#include "toolkit/widgets/TextBox.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "SdlSupport.h"
 #include "TestSupport.h"
 #include "TextStrip.h"
-#include "toolkit/ListBox.h"
+#include "toolkit/widgets/ListBox.h"
 
 namespace {
 

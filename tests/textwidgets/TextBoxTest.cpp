@@ -6,7 +6,7 @@
 #include "SdlSupport.h"
 #include "TextStrip.h"
 #include "toolkit/Font.h"
-#include "toolkit/TextBox.h"
+#include "toolkit/widgets/TextBox.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "SdlSupport.h"
 #include "toolkit/Callback.h"
 #include "toolkit/Control.h"
-#include "toolkit/Label.h"
 #include "toolkit/Window.h"
+#include "toolkit/widgets/Label.h"
 
 namespace {
 

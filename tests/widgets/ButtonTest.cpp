@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "toolkit/Button.h"
 #include "toolkit/Callback.h"
 #include "toolkit/Window.h"
 #include "toolkit/WindowManager.h"
+#include "toolkit/widgets/Button.h"
 
 using zxtest::RGB;
 using zxtest::Span;

@@ -6,7 +6,7 @@
 
 #include "WidgetFixture.h"
 #include "toolkit/Callback.h"
-#include "toolkit/CheckBox.h"
+#include "toolkit/widgets/CheckBox.h"
 
 using zxtest::RGB;
 

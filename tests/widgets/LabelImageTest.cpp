@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
+#include "toolkit/widgets/Image.h"
+#include "toolkit/widgets/Label.h"
 
 using zxtest::RGB;
 using zxtest::Span;

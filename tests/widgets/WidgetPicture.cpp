@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <string>
 
-#include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
 #include "toolkit/Font.h"
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
 #include "toolkit/Window.h"
+#include "toolkit/widgets/Button.h"
+#include "toolkit/widgets/CheckBox.h"
+#include "toolkit/widgets/Image.h"
+#include "toolkit/widgets/Label.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

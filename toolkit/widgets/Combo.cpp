@@ -1,7 +1,7 @@
-#include "toolkit/Combo.h"
+#include "toolkit/widgets/Combo.h"
 
-#include "toolkit/ListBox.h"
-#include "toolkit/TextBox.h"
+#include "toolkit/widgets/ListBox.h"
+#include "toolkit/widgets/TextBox.h"
 
 Combo::Combo(const Rect& r)
     : Control(r), editWidth(0), buttonWidth(static_cast<Uint32>(r.height())),

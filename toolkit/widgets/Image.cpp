@@ -1,4 +1,4 @@
-#include "toolkit/Image.h"
+#include "toolkit/widgets/Image.h"
 
 #include <SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/CheckBox.h"
+#include "toolkit/widgets/CheckBox.h"
 
 #include "toolkit/Drawing.h"
 

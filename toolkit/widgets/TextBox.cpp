@@ -1,4 +1,4 @@
-#include "toolkit/TextBox.h"
+#include "toolkit/widgets/TextBox.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "toolkit/Slider.h"
+#include "toolkit/widgets/Slider.h"
 
 #include "toolkit/Drawing.h"
 

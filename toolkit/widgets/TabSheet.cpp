@@ -1,4 +1,4 @@
-#include "toolkit/TabSheet.h"
+#include "toolkit/widgets/TabSheet.h"
 
 #include <cstdlib>
 

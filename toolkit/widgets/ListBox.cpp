@@ -1,4 +1,4 @@
-#include "toolkit/ListBox.h"
+#include "toolkit/widgets/ListBox.h"
 
 #include <climits>
 #include <cstdlib>

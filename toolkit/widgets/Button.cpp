@@ -1,4 +1,4 @@
-#include "toolkit/Button.h"
+#include "toolkit/widgets/Button.h"
 
 #include <SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/Label.h"
+#include "toolkit/widgets/Label.h"
 
 #include <cstring>
 
