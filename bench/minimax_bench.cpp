@@ -7,9 +7,9 @@
 #include <chrono>
 #include <vector>
 
+#include "MinimaxOracle.h"
+#include "RandomPositions.h"
 #include "ai/AIMinimax.h"
-#include "tests/ai/MinimaxOracle.h"
-#include "tests/ai/RandomPositions.h"
 
 namespace {
 

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "BoardPicture.h"
+#include "RandomPositions.h"
 #include "ai/AIHeuristics.h"
 #include "ai/AIMinimax.h"
 #include "ai/AIRandom.h"
-#include "tests/ai/RandomPositions.h"
-#include "tests/model/BoardPicture.h"
+#include "model/GameTypes.h"
+#include "model/GamesRules.h"
 
 using zxtest::boardFrom;
 using Scores = std::array<int, 7>;

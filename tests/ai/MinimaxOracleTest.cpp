@@ -7,11 +7,13 @@
 #include <random>
 #include <vector>
 
+#include "BoardPicture.h"
+#include "MinimaxOracle.h"
+#include "RandomPositions.h"
 #include "ai/AIHeuristics.h"
 #include "ai/AIMinimax.h"
-#include "tests/ai/MinimaxOracle.h"
-#include "tests/ai/RandomPositions.h"
-#include "tests/model/BoardPicture.h"
+#include "model/GameTypes.h"
+#include "model/GamesRules.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "RandomPositions.h"
 #include "ai/AIHeuristics.h"
 #include "ai/AIMinimax.h"
-#include "tests/ai/RandomPositions.h"
 
 // The replacements below pair malloc with free by design; GCC cannot see that through them.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

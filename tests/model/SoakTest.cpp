@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
+#include "BoardPicture.h"
 #include "model/GameTypes.h"
 #include "model/ZxGame.h"
-#include "tests/model/BoardPicture.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardPicture.h"
 #include "TestSupport.h"
 #include "ai/AIHeuristics.h"
 #include "ai/AIMinimax.h"
@@ -12,7 +13,6 @@
 #include "model/GameTypes.h"
 #include "model/MoveList.h"
 #include "model/ZxGame.h"
-#include "tests/model/BoardPicture.h"
 
 using zxtest::boardFrom;
 using zxtest::pictureOf;

@@ -1,15 +1,8 @@
-// Builds boards from a picture of the grid: six strings, the top row (row 5) first, one character
-// per column: '.' empty, '1' and '2' the players' discs.
-#pragma once
-
-#include <array>
-#include <string>
-
-#include "model/Board.h"
+#include "BoardPicture.h"
 
 namespace zxtest {
 
-inline Board boardFrom(const std::array<std::string, Board::Rows>& picture) {
+Board boardFrom(const std::array<std::string, Board::Rows>& picture) {
     Board board;
     board.clear();
     for (int line = 0; line < Board::Rows; ++line) {
@@ -22,7 +15,7 @@ inline Board boardFrom(const std::array<std::string, Board::Rows>& picture) {
     return board;
 }
 
-inline std::string pictureOf(const Board& board) {
+std::string pictureOf(const Board& board) {
     std::string out;
     for (int row = Board::Rows - 1; row >= 0; --row) {
         for (int col = 0; col < Board::Columns; ++col) {

@@ -1,24 +1,13 @@
-// Positions from seeded random games: 0 to 30 discs, no line of four on the grid, the side to
-// move as in the game. The same seed gives the same positions on every run.
-#pragma once
+#include "RandomPositions.h"
 
-#include <cstdint>
 #include <random>
-#include <vector>
 
-#include "model/Board.h"
 #include "model/GameTypes.h"
 #include "model/GamesRules.h"
 
 namespace zxtest {
 
-struct Position {
-    Board board;
-    int toMove;
-    int discs;
-};
-
-inline std::vector<Position> randomPositions(int count, std::uint32_t seed) {
+std::vector<Position> randomPositions(int count, std::uint32_t seed) {
     std::mt19937 rng(seed);
     GamesRules rules;
     std::vector<Position> positions;
