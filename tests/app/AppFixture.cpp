@@ -15,31 +15,16 @@ void resetWindowManager() {
     wm->removePending = false;
     wm->redrawPending = false;
     wm->requestRedraw();
-    flushEvents();
+    zxtest::drainEvents();
     wm->redrawPending = false;
 }
 
 void forgetFonts() { FontManager::instance()->fonts.deleteAll(); }
 
-void flushEvents() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-}
-
 bool exposeQueued() {
     SDL_Event e;
     SDL_PumpEvents();
     return SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_VIDEOEXPOSEMASK) > 0;
-}
-
-std::tuple<int, int, int> colourAt(SDL_Surface* surface, int x, int y) {
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    Uint32 pixel = getPixel(surface, x, y);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    Uint8 r, g, b;
-    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-    return {r, g, b};
 }
 
 namespace {

@@ -26,7 +26,6 @@
 namespace apptest {
 
 using zxtest::FakeClock;
-
 // The window manager lives for the whole test program: its windows go, and its flags are put
 // back to those of a new manager. Needs SDL's event queue (one request is made and taken back so
 // that no failed request from an earlier test is retried).
@@ -35,14 +34,8 @@ void resetWindowManager();
 // Fonts are cached by file name, and every test's "../gfx/..." may be another folder.
 void forgetFonts();
 
-// Empties SDL's event queue.
-void flushEvents();
-
 // Whether a redraw event is waiting in SDL's queue.
 bool exposeQueued();
-
-// The colour of a pixel of any surface, as (r, g, b).
-std::tuple<int, int, int> colourAt(SDL_Surface* surface, int x, int y);
 
 // Writes a font strip of the given height with all 94 glyphs, the three cell pictures and a logo
 // into dir, as BMP files under the game's .png names (SDL_image goes by the content).

@@ -148,7 +148,7 @@ TEST_F(GameTest, NewScreenStateColoursAndWindowSettings) {
     // The first picture: background, board of empty cells, no dot and no ring yet.
     windowManager->drawAll(screen);
     EXPECT_EQ(zxtest::rgbAt(screen, 600, 50), std::make_tuple(247, 215, 140));
-    auto emptyCentre = colourAt(game->cellImage[0], 40, 40);
+    auto emptyCentre = zxtest::rgbAt(game->cellImage[0], 40, 40);
     for (int col = 0; col < 7; ++col)
         for (int row = 0; row < 6; ++row)
             EXPECT_EQ(zxtest::rgbAt(screen, 50 + col * 80, 50 + row * 80), emptyCentre);

@@ -29,8 +29,7 @@ int cellY(int row) { return 10 + (5 - row) * 80 + 40; }
 std::vector<Uint32> area(SDL_Surface* s, int x1, int y1, int x2, int y2) {
     std::vector<Uint32> out;
     for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x)
-            out.push_back(static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
+        for (int x = x1; x < x2; ++x) out.push_back(zxtest::pixelAt(s, x, y));
     return out;
 }
 
@@ -115,7 +114,7 @@ TEST_F(GameTest, BoardClickMappingAtThePixelEdges) {
         dispatchEvent(e, quit);
         // A handled press is what makes the window manager ask for a redraw.
         EXPECT_EQ(exposeQueued(), row.column >= 0);
-        flushEvents();
+        zxtest::drainEvents();
         windowManager->redrawPending = false;
         if (row.column < 0) {
             EXPECT_EQ(discs(), 0);
@@ -145,7 +144,7 @@ TEST_F(GameTest, ComputerAnswersInTheNextTick) {
     EXPECT_TRUE(exposeQueued());
 
     // Once per tick and only on its turn.
-    flushEvents();
+    zxtest::drainEvents();
     windowManager->redrawPending = false;
     windowManager->update(screen);
     EXPECT_EQ(discs(), 2);
@@ -227,9 +226,9 @@ protected:
 TEST_F(WonGameTest, WinningLineBlinksAfterMoreThan500ms) {
     win();
     EXPECT_EQ(status(), "Player 1 has WON");
-    auto p1 = colourAt(game->cellImage[1], 40, 40);
-    auto p2 = colourAt(game->cellImage[2], 40, 40);
-    auto empty = colourAt(game->cellImage[0], 40, 40);
+    auto p1 = zxtest::rgbAt(game->cellImage[1], 40, 40);
+    auto p2 = zxtest::rgbAt(game->cellImage[2], 40, 40);
+    auto empty = zxtest::rgbAt(game->cellImage[0], 40, 40);
     ASSERT_NE(p1, empty);
     EXPECT_EQ(zxtest::rgbAt(screen, cellX(0), cellY(3)), p1);
 

@@ -207,7 +207,7 @@ TEST_F(GameTest, QuitThenMouseEventsAndAnExposeInOneDrain) {
     EXPECT_EQ(game->model->lastMoveColumn(), 2);
     // The screen was drawn: the window's background and the person's disc.
     EXPECT_EQ(zxtest::rgbAt(screen, 600, 50), std::make_tuple(247, 215, 140));
-    EXPECT_EQ(zxtest::rgbAt(screen, columnX(2), 450), colourAt(game->cellImage[1], 40, 40));
+    EXPECT_EQ(zxtest::rgbAt(screen, columnX(2), 450), zxtest::rgbAt(game->cellImage[1], 40, 40));
     SDL_Event rest;
     EXPECT_EQ(SDL_PollEvent(&rest), 0);
 }

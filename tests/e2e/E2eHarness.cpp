@@ -16,6 +16,8 @@
 #include <thread>
 #include <utility>
 
+#include "SdlSupport.h"
+
 namespace zxe2e {
 
 long long nowMs() {
@@ -201,19 +203,7 @@ Picture::~Picture() {
 
 std::tuple<int, int, int> Picture::rgb(int x, int y) const {
     if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {-1, -1, -1};
-    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    int bpp = surface->format->BytesPerPixel;
-    const Uint8* p = row + x * bpp;
-    Uint32 pixel = 0;
-    switch (bpp) {
-    case 1: pixel = *p; break;
-    case 2: pixel = *reinterpret_cast<const Uint16*>(p); break;
-    case 3: pixel = static_cast<Uint32>(p[0] | (p[1] << 8) | (p[2] << 16)); break;
-    default: pixel = *reinterpret_cast<const Uint32*>(p); break;
-    }
-    Uint8 r, g, b;
-    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-    return {r, g, b};
+    return zxtest::rgbAt(surface, x, y);
 }
 
 bool near(const std::tuple<int, int, int>& rgb, const std::tuple<int, int, int>& want,

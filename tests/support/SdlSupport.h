@@ -1,4 +1,5 @@
-// SDL helpers for tests that draw: the dummy video driver with a real 32-bit screen surface.
+// SDL helpers for tests that draw: the dummy video driver with a real 32-bit screen surface, and
+// the one way the tests read back a pixel.
 #pragma once
 
 #include <SDL.h>
@@ -7,6 +8,8 @@
 #include <tuple>
 
 namespace zxtest {
+
+using RGB = std::tuple<int, int, int>;
 
 // SDL video (and audio, when asked) for the lifetime of the object, with an 800 x 600 x 32
 // display surface. The test main has already chosen the dummy drivers.
@@ -31,12 +34,17 @@ inline Uint32 mapRGB(SDL_Surface* surface, Uint8 r, Uint8 g, Uint8 b) {
     return SDL_MapRGB(surface->format, r, g, b);
 }
 
-// The colour of one pixel of a 32-bit surface, as (r, g, b).
-inline std::tuple<int, int, int> rgbAt(SDL_Surface* surface, int x, int y) {
-    Uint32 pixel = static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-    Uint8 r, g, b;
-    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-    return {r, g, b};
-}
+// The value of the pixel at (x, y), read from the surface's memory as SDL lays out pixels of 1
+// to 4 bytes. The point must lie on the surface.
+Uint32 pixelAt(SDL_Surface* surface, int x, int y);
+
+// A pixel value of the surface's format as (r, g, b).
+RGB rgbOf(SDL_Surface* surface, Uint32 pixel);
+
+// The colour of the pixel at (x, y) as (r, g, b).
+RGB rgbAt(SDL_Surface* surface, int x, int y);
+
+// Takes every event off SDL's queue.
+void drainEvents();
 
 } // namespace zxtest

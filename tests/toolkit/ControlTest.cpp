@@ -13,28 +13,24 @@
 
 namespace {
 
-using Rgb = std::tuple<int, int, int>;
+using zxtest::RGB;
 
 class ControlTest : public ::testing::Test {
 protected:
     zxtest::SdlScreen sdl;
     SDL_Surface* screen = sdl.surface();
 
-    Uint32 rgb(const Rgb& c) {
+    Uint32 rgb(const RGB& c) {
         return zxtest::mapRGB(screen, std::get<0>(c), std::get<1>(c), std::get<2>(c));
     }
-    Rgb split(Uint32 pixel) {
-        Uint8 r, g, b;
-        SDL_GetRGB(pixel, screen->format, &r, &g, &b);
-        return {r, g, b};
-    }
+    RGB split(Uint32 pixel) { return zxtest::rgbOf(screen, pixel); }
 };
 
 struct BevelCase {
-    Rgb back;
+    RGB back;
     int style;
-    Rgb topLeft;
-    Rgb bottomRight;
+    RGB topLeft;
+    RGB bottomRight;
 };
 
 void PrintTo(const BevelCase& c, std::ostream* os) {
@@ -86,8 +82,8 @@ TEST_F(ControlTest, NewControlHasDefaultColoursUntilSomethingIsSet) {
     control.setHoverColour(rgb({4, 5, 6}));
     EXPECT_EQ(control.topLeftEdgeColour, 0u);
     EXPECT_EQ(control.bottomRightEdgeColour, 0u);
-    EXPECT_EQ(split(control.getInactiveColour()), Rgb(1, 2, 3));
-    EXPECT_EQ(split(control.getHoverColour()), Rgb(4, 5, 6));
+    EXPECT_EQ(split(control.getInactiveColour()), RGB(1, 2, 3));
+    EXPECT_EQ(split(control.getHoverColour()), RGB(4, 5, 6));
 
     control.setReadOnly(true);
     EXPECT_TRUE(control.isReadOnly());
@@ -98,7 +94,7 @@ TEST_F(ControlTest, OtherStylesKeepTheEdgeColoursLastSet) {
     control.setBackColour(rgb({100, 100, 100}));
     Uint32 light = control.topLeftEdgeColour;
     Uint32 dark = control.bottomRightEdgeColour;
-    EXPECT_EQ(split(light), Rgb(148, 148, 148));
+    EXPECT_EQ(split(light), RGB(148, 148, 148));
 
     control.setBorderStyle(1);
     EXPECT_EQ(control.topLeftEdgeColour, light);
@@ -112,12 +108,12 @@ TEST_F(ControlTest, OtherStylesKeepTheEdgeColoursLastSet) {
     EXPECT_EQ(control.topLeftEdgeColour, flat);
 
     control.setBorderStyle(BorderStyle::Raised);
-    EXPECT_EQ(split(control.topLeftEdgeColour), Rgb(248, 48, 48));
-    EXPECT_EQ(split(control.bottomRightEdgeColour), Rgb(152, 0, 0));
+    EXPECT_EQ(split(control.topLeftEdgeColour), RGB(248, 48, 48));
+    EXPECT_EQ(split(control.bottomRightEdgeColour), RGB(152, 0, 0));
 
     // Under a bevel style the derived colours replace the edge colour at once.
     control.setEdgeColour(flat);
-    EXPECT_EQ(split(control.topLeftEdgeColour), Rgb(248, 48, 48));
+    EXPECT_EQ(split(control.topLeftEdgeColour), RGB(248, 48, 48));
 }
 
 TEST_F(ControlTest, ContainsCountsBothFarEdges) {

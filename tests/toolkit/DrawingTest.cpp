@@ -39,7 +39,7 @@ public:
         PixelSet set;
         for (int y = 0; y < surface->h; ++y)
             for (int x = 0; x < surface->w; ++x)
-                if (getPixel(surface, x, y) != 0) set.insert({x - ox, y - oy});
+                if (zxtest::pixelAt(surface, x, y) != 0) set.insert({x - ox, y - oy});
         return set;
     }
     std::vector<Uint8> bytes() const {
@@ -323,7 +323,7 @@ TEST(DrawingTest, BevelLinesAndTheirOrder) {
         for (int y = 0; y < static_cast<int>(c.rows.size()); ++y) {
             std::string row;
             for (int x = 0; x < c.w; ++x) {
-                Uint32 p = getPixel(canvas.surface, x, y);
+                Uint32 p = zxtest::pixelAt(canvas.surface, x, y);
                 row += p == light ? 'L' : p == dark ? 'D' : p == 0 ? '.' : '?';
             }
             rows.push_back(row);
@@ -536,7 +536,7 @@ TEST_F(BlitTest, CreateSurfaceLikeCopiesFormatAndColourKey) {
     EXPECT_TRUE(made->flags & SDL_SRCCOLORKEY);
     EXPECT_EQ(made->format->colorkey, 0x123456u);
     EXPECT_EQ(made->format->alpha, 255); // the per-surface alpha is not copied
-    EXPECT_EQ(getPixel(made, 0, 0), 0u); // nor are the pixels
+    EXPECT_EQ(zxtest::pixelAt(made, 0, 0), 0u); // nor are the pixels
     SDL_FreeSurface(made);
 
     Canvas paletted(4, 4, 8);

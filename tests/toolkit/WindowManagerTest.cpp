@@ -11,17 +11,12 @@
 namespace {
 
 using Log = std::vector<std::string>;
+using zxtest::drainEvents;
 using zxtest::ProbeWidget;
 
 int exposeEventsQueued() {
     SDL_Event events[128];
     return SDL_PeepEvents(events, 128, SDL_PEEKEVENT, SDL_VIDEOEXPOSEMASK);
-}
-
-void drainEvents() {
-    SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
-    }
 }
 
 std::vector<IWidget*> windowsOf(List<IWidget*>& list) {

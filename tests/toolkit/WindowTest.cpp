@@ -9,22 +9,17 @@
 #include "SdlSupport.h"
 #include "TestSupport.h"
 #include "toolkit/Callback.h"
-#include "toolkit/Utilities.h"
 #include "toolkit/Window.h"
 #include "toolkit/WindowManager.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
-using Rgb = std::tuple<int, int, int>;
+using zxtest::drainEvents;
 using zxtest::FakeClock;
+using zxtest::pixelAt;
 using zxtest::ProbeWidget;
-
-void drainEvents() {
-    SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
-    }
-}
+using zxtest::RGB;
 
 struct Counter {
     int calls = 0;
@@ -50,11 +45,7 @@ protected:
     }
 
     Uint32 rgb(int r, int g, int b) { return zxtest::mapRGB(screen, r, g, b); }
-    Rgb split(Uint32 pixel) {
-        Uint8 r, g, b;
-        SDL_GetRGB(pixel, screen->format, &r, &g, &b);
-        return {r, g, b};
-    }
+    RGB split(Uint32 pixel) { return zxtest::rgbOf(screen, pixel); }
     ProbeWidget* child(Window& window, const std::string& name, bool handles = false) {
         auto* probe = new ProbeWidget(&log, name, 2, 2, 4, 4);
         probe->handles = handles;
@@ -90,7 +81,7 @@ std::vector<std::string> pictureOf(SDL_Surface* s, Uint32 light, Uint32 dark, Ui
     for (int y = 0; y < s->h; ++y) {
         std::string row;
         for (int x = 0; x < s->w; ++x) {
-            Uint32 p = getPixel(s, x, y);
+            Uint32 p = pixelAt(s, x, y);
             row += p == light ? 'L' : p == dark ? 'D' : p == back ? '.' : '?';
         }
         rows.push_back(row);
@@ -106,8 +97,8 @@ TEST_F(WindowTest, BorderRingsOfWidthOneAndTwo) {
         window.setBackgroundColour(back);
         window.setBorder3D(true);
         EXPECT_TRUE(window.hasBorder());
-        EXPECT_EQ(split(window.borderLight), Rgb(255, 58, 176));
-        EXPECT_EQ(split(window.borderDark), Rgb(202, 0, 80));
+        EXPECT_EQ(split(window.borderLight), RGB(255, 58, 176));
+        EXPECT_EQ(split(window.borderDark), RGB(202, 0, 80));
         window.setBorderWidth(static_cast<Uint8>(rings));
         EXPECT_EQ(window.getBorderWidth(), rings);
         window.draw(screen);
@@ -122,9 +113,9 @@ TEST_F(WindowTest, BorderRingsOfWidthOneAndTwo) {
             EXPECT_EQ(drawn[h - 1 - i][w - 1 - i], 'D') << "ring " << i;
         }
         // The whole surface lands on the target at the window's position.
-        EXPECT_EQ(getPixel(screen, 3, 4), getPixel(window.surface, 0, 0));
-        EXPECT_EQ(getPixel(screen, 3 + w - 1, 4 + h - 1), getPixel(window.surface, w - 1, h - 1));
-        EXPECT_EQ(getPixel(screen, 3 + w, 4), 0u);
+        EXPECT_EQ(pixelAt(screen, 3, 4), pixelAt(window.surface, 0, 0));
+        EXPECT_EQ(pixelAt(screen, 3 + w - 1, 4 + h - 1), pixelAt(window.surface, w - 1, h - 1));
+        EXPECT_EQ(pixelAt(screen, 3 + w, 4), 0u);
     }
 }
 
@@ -145,8 +136,8 @@ TEST_F(WindowTest, BorderColoursFlatAndThreeDimensionalOff) {
     EXPECT_EQ(window.borderDark, flat);
 
     window.setBorder3D(true);
-    EXPECT_EQ(split(window.borderLight), Rgb(148, 148, 148));
-    EXPECT_EQ(split(window.borderDark), Rgb(52, 52, 52));
+    EXPECT_EQ(split(window.borderLight), RGB(148, 148, 148));
+    EXPECT_EQ(split(window.borderDark), RGB(52, 52, 52));
 }
 
 TEST_F(WindowTest, NewWindowDefaults) {
@@ -184,16 +175,16 @@ TEST_F(WindowTest, ChildrenDrawInOrderOnTheOwnSurfaceAndOnlyWhenVisible) {
 
     window.draw(screen);
     EXPECT_EQ(take(), (Log{"first draw", "last draw"}));
-    EXPECT_EQ(zxtest::rgbAt(screen, 12, 22), Rgb(255, 0, 0)); // child (2, 2) in the window
-    EXPECT_EQ(zxtest::rgbAt(screen, 14, 22), Rgb(0, 255, 0)); // the later child covers
-    EXPECT_EQ(zxtest::rgbAt(screen, 10, 20), Rgb(0, 0, 200));
-    EXPECT_EQ(zxtest::rgbAt(screen, 9, 20), Rgb(0, 0, 0));
+    EXPECT_EQ(zxtest::rgbAt(screen, 12, 22), RGB(255, 0, 0)); // child (2, 2) in the window
+    EXPECT_EQ(zxtest::rgbAt(screen, 14, 22), RGB(0, 255, 0)); // the later child covers
+    EXPECT_EQ(zxtest::rgbAt(screen, 10, 20), RGB(0, 0, 200));
+    EXPECT_EQ(zxtest::rgbAt(screen, 9, 20), RGB(0, 0, 0));
 
     window.setVisible(false);
     SDL_FillRect(screen, nullptr, 0);
     window.draw(screen);
     EXPECT_TRUE(take().empty());
-    EXPECT_EQ(zxtest::rgbAt(screen, 10, 20), Rgb(0, 0, 0));
+    EXPECT_EQ(zxtest::rgbAt(screen, 10, 20), RGB(0, 0, 0));
 }
 
 TEST_F(WindowTest, WithoutBackgroundTheSurfaceKeepsTheLastPicture) {
@@ -205,7 +196,7 @@ TEST_F(WindowTest, WithoutBackgroundTheSurfaceKeepsTheLastPicture) {
     window.setBackgroundColour(rgb(1, 1, 1));
     SDL_FillRect(screen, nullptr, 0);
     window.draw(screen);
-    EXPECT_EQ(zxtest::rgbAt(screen, 5, 5), Rgb(9, 99, 199));
+    EXPECT_EQ(zxtest::rgbAt(screen, 5, 5), RGB(9, 99, 199));
 }
 
 TEST_F(WindowTest, SizeZeroUntilSetRect) {
@@ -229,9 +220,9 @@ TEST_F(WindowTest, SizeZeroUntilSetRect) {
     EXPECT_FALSE(window.surface->flags & SDL_SRCALPHA);
     EXPECT_EQ(window.getAlpha(), 128);
     window.draw(screen);
-    EXPECT_EQ(zxtest::rgbAt(screen, 5, 6), Rgb(200, 100, 50));
-    EXPECT_EQ(zxtest::rgbAt(screen, 13, 9), Rgb(200, 100, 50));
-    EXPECT_EQ(zxtest::rgbAt(screen, 14, 9), Rgb(0, 0, 0));
+    EXPECT_EQ(zxtest::rgbAt(screen, 5, 6), RGB(200, 100, 50));
+    EXPECT_EQ(zxtest::rgbAt(screen, 13, 9), RGB(200, 100, 50));
+    EXPECT_EQ(zxtest::rgbAt(screen, 14, 9), RGB(0, 0, 0));
 }
 
 TEST_F(WindowTest, AlphaBlendsTheWindowOntoItsTarget) {
@@ -263,10 +254,10 @@ TEST_F(WindowTest, BackgroundPictureIsBlittedAtTheCorner) {
                                              screen->format->Gmask, screen->format->Bmask, 0);
     SDL_BlitSurface(picture, nullptr, copy, nullptr);
     const int cx = picture->w / 2, cy = picture->h / 2;
-    EXPECT_EQ(getPixel(screen, cx, cy), getPixel(copy, cx, cy));
-    EXPECT_EQ(getPixel(screen, 0, 0), getPixel(copy, 0, 0));
+    EXPECT_EQ(pixelAt(screen, cx, cy), pixelAt(copy, cx, cy));
+    EXPECT_EQ(pixelAt(screen, 0, 0), pixelAt(copy, 0, 0));
     // Outside the picture the surface holds what it held before: no fill with the colour.
-    EXPECT_EQ(getPixel(screen, 199, 199), 0u);
+    EXPECT_EQ(pixelAt(screen, 199, 199), 0u);
     SDL_FreeSurface(copy);
 }
 

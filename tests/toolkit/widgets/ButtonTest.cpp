@@ -150,7 +150,7 @@ protected:
 
     void SetUp() override {
         ButtonTest::SetUp();
-        drainEvents();
+        zxtest::drainEvents();
         ASSERT_EQ(wm->windows.size(), 0);
         wm->redrawPending = false;
         auto* window = new Window(screen(), 0, 0, 300, 200);
@@ -164,13 +164,8 @@ protected:
     void TearDown() override {
         wm->closeAll();
         wm->update(screen());
-        drainEvents();
+        zxtest::drainEvents();
         wm->redrawPending = false;
-    }
-    static void drainEvents() {
-        SDL_Event event;
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
-        }
     }
     // Takes a queued redraw event and draws, as the main loop does; false when none was queued.
     bool redrawIfAsked() {

@@ -246,9 +246,7 @@ protected:
     }
     void TearDown() override { SDL_FreeSurface(target); }
 
-    bool lit(int px, int py) {
-        return static_cast<Uint32*>(target->pixels)[py * target->pitch / 4 + px] == colour;
-    }
+    bool lit(int px, int py) { return zxtest::pixelAt(target, px, py) == colour; }
     void redraw() {
         SDL_FillRect(target, nullptr, 0);
         slider.draw(target);

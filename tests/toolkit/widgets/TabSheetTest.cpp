@@ -395,9 +395,7 @@ protected:
     }
     void TearDown() override { SDL_FreeSurface(target); }
 
-    Uint32 at(int px, int py) {
-        return static_cast<Uint32*>(target->pixels)[py * target->pitch / 4 + px];
-    }
+    Uint32 at(int px, int py) { return zxtest::pixelAt(target, px, py); }
     void redraw() {
         SDL_FillRect(target, nullptr, 0);
         sheet.draw(target);
@@ -483,9 +481,7 @@ TEST_F(TabSheetTest, SheetWithoutTabsDrawsOnlyItsFrame) {
     TabSheet sheet(10, 10, 50, 40);
     sheet.setBackColour(SDL_MapRGB(f, 100, 100, 100));
     sheet.draw(target);
-    auto at = [&](int px, int py) {
-        return static_cast<Uint32*>(target->pixels)[py * target->pitch / 4 + px];
-    };
+    auto at = [&](int px, int py) { return zxtest::pixelAt(target, px, py); };
     const Uint32 light = SDL_MapRGB(f, 148, 148, 148);
     const Uint32 dark = SDL_MapRGB(f, 52, 52, 52);
     EXPECT_EQ(at(11, 10), light) << "the strip's edge, at height 0, runs along the top";

@@ -73,8 +73,4 @@ struct CallbackProbe {
     }
 };
 
-inline Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
-    return static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-}
-
 } // namespace zxtest

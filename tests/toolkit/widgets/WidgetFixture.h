@@ -16,8 +16,6 @@
 
 namespace zxtest {
 
-using RGB = std::tuple<int, int, int>;
-
 // A BMP picture of w x h pixels: the left leftWidth columns in left, the rest in right.
 inline void writePicture(const std::string& path, int w, int h, RGB right, int leftWidth = 0,
                          RGB left = RGB{0, 0, 0}) {
