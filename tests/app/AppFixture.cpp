@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "Pictures.h"
+
 namespace apptest {
 
 const std::tuple<int, int, int> testEmptyCell{20, 20, 60};
@@ -27,39 +29,14 @@ bool exposeQueued() {
     return SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_VIDEOEXPOSEMASK) > 0;
 }
 
-namespace {
-
-SDL_Surface* plainSurface(int w, int h) {
-    return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
-}
-
-void savePicture(SDL_Surface* s, const std::string& path) {
-    ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0) << path;
-    SDL_FreeSurface(s);
-}
-
-void saveFilled(const std::string& path, int w, int h, std::tuple<int, int, int> rgb) {
-    SDL_Surface* s = plainSurface(w, h);
-    auto [r, g, b] = rgb;
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, Uint8(r), Uint8(g), Uint8(b)));
-    savePicture(s, path);
-}
-
-} // namespace
-
 void writeTestPictures(const std::string& dir, int fontHeight, int cellWidth, int cellHeight) {
-    // Glyphs two columns wide with one blank column before each.
-    SDL_Surface* strip = plainSurface(1 + 94 * 3, fontHeight);
-    SDL_FillRect(strip, nullptr, SDL_MapRGB(strip->format, 0, 0, 0));
-    for (int i = 0; i < 94; ++i) {
-        SDL_Rect glyph = {Sint16(1 + 3 * i), 0, 2, Uint16(fontHeight)};
-        SDL_FillRect(strip, &glyph, SDL_MapRGB(strip->format, 255, 255, 255));
-    }
-    savePicture(strip, dir + "/font-bauhaus93-blue-18pt.png");
-    saveFilled(dir + "/emptycell.png", cellWidth, cellHeight, testEmptyCell);
-    saveFilled(dir + "/player1cell.png", cellWidth, cellHeight, testPlayer1Cell);
-    saveFilled(dir + "/player2cell.png", cellWidth, cellHeight, testPlayer2Cell);
-    saveFilled(dir + "/logo.png", 135, 135, {10, 200, 10});
+    // White glyphs two columns wide on black, one blank column before each.
+    zxtest::writeStrip(dir + "/font-bauhaus93-blue-18pt.png", zxtest::plainStrip(), fontHeight,
+                       zxtest::RGB{255, 255, 255}, zxtest::RGB{0, 0, 0});
+    zxtest::writePicture(dir + "/emptycell.png", cellWidth, cellHeight, testEmptyCell);
+    zxtest::writePicture(dir + "/player1cell.png", cellWidth, cellHeight, testPlayer1Cell);
+    zxtest::writePicture(dir + "/player2cell.png", cellWidth, cellHeight, testPlayer2Cell);
+    zxtest::writePicture(dir + "/logo.png", 135, 135, {10, 200, 10});
 }
 
 void ScreenTest::SetUp() {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Pictures.h"
 #include "SdlSupport.h"
-#include "StripSupport.h"
 #include "TestSupport.h"
 #include "toolkit/Font.h"
 

@@ -10,6 +10,7 @@
 #include "SdlSupport.h"
 #include "TestSupport.h"
 #include "TextStrip.h"
+#include "WidgetFixture.h"
 #include "toolkit/widgets/ListBox.h"
 
 namespace {

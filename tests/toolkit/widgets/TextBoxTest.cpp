@@ -5,6 +5,7 @@
 
 #include "SdlSupport.h"
 #include "TextStrip.h"
+#include "WidgetFixture.h"
 #include "toolkit/Font.h"
 #include "toolkit/widgets/TextBox.h"
 

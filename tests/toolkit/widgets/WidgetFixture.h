@@ -1,5 +1,5 @@
 // Common ground for the widget tests: a screen, a working directory of their own, a font
-// manager of their own with the test strip, and small pictures made on the spot.
+// manager of their own with the test strip, and plain strip fonts made on the spot.
 #pragma once
 
 #include <SDL.h>
@@ -9,28 +9,23 @@
 #include <tuple>
 #include <vector>
 
+#include "Pictures.h"
 #include "SdlSupport.h"
-#include "StripSupport.h"
 #include "TestSupport.h"
 #include "toolkit/Font.h"
 
 namespace zxtest {
 
-// A BMP picture of w x h pixels: the left leftWidth columns in left, the rest in right.
-inline void writePicture(const std::string& path, int w, int h, RGB right, int leftWidth = 0,
-                         RGB left = RGB{0, 0, 0}) {
-    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00ff0000, 0x0000ff00,
-                                          0x000000ff, 0);
-    ASSERT_NE(s, nullptr);
-    Uint32 rightPixel =
-        SDL_MapRGB(s->format, std::get<0>(right), std::get<1>(right), std::get<2>(right));
-    SDL_FillRect(s, nullptr, rightPixel);
-    SDL_Rect l{0, 0, static_cast<Uint16>(leftWidth), static_cast<Uint16>(h)};
-    Uint32 leftPixel =
-        SDL_MapRGB(s->format, std::get<0>(left), std::get<1>(left), std::get<2>(left));
-    if (leftWidth > 0) SDL_FillRect(s, &l, leftPixel);
-    ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0);
-    SDL_FreeSurface(s);
+// Ink of the strips that makeStripFont writes; the background is white.
+inline Uint32 stripInk(SDL_PixelFormat* format) { return SDL_MapRGB(format, 0, 0, 0); }
+
+// Writes a plain strip (every glyph 2 columns of ink the full height) of the given height and
+// loads it through the font manager. The name carries the height, so strips of different
+// heights are different fonts.
+inline Font* makeStripFont(int height) {
+    const std::string path = "strip-" + std::to_string(height) + ".bmp";
+    if (!writeStrip(path, plainStrip(), height, RGB{0, 0, 0})) return nullptr;
+    return FontManager::instance()->getFont(path.c_str());
 }
 
 class WidgetTest : public ::testing::Test {
