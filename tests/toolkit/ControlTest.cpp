@@ -5,6 +5,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "Recorder.h"
 #include "SdlSupport.h"
 #include "toolkit/Callback.h"
 #include "toolkit/Control.h"
@@ -260,19 +261,17 @@ TEST_F(ControlTest, BaseHandlersDeclineEverything) {
 
 // Callbacks.
 
-struct Target {
-    int clicks = 0;
-    int changes = 0;
-    int activations = 0;
-    virtual ~Target() {}
-    void click() { ++clicks; }
-    void change() { ++changes; }
-    void activate() { ++activations; }
-    virtual void hook() { clicks += 100; }
+using zxtest::Recorder;
+
+// A member function that a derived class overrides.
+struct Base {
+    int calls = 0;
+    virtual ~Base() {}
+    virtual void hook() { calls += 100; }
 };
 
-struct DerivedTarget : Target {
-    void hook() override { clicks += 1000; }
+struct Derived : Base {
+    void hook() override { calls += 1000; }
 };
 
 // A callback that counts its own copies, to see which ones a holder releases.
@@ -289,11 +288,11 @@ struct CountingCallback : Callback0Base {
 };
 
 TEST(CallbackTest, ClonesOutliveTheirSourceAndCallTheSameMember) {
-    Target target;
+    Recorder target;
     Callback0Base* first;
     Callback0Base* second;
     {
-        Callback0<Target> callback(&target, &Target::click);
+        Callback0<Recorder> callback(&target, &Recorder::click);
         first = callback.clone();
         second = callback.clone();
     }
@@ -305,32 +304,33 @@ TEST(CallbackTest, ClonesOutliveTheirSourceAndCallTheSameMember) {
 }
 
 TEST(CallbackTest, VirtualMembersRunTheDynamicOverride) {
-    DerivedTarget derived;
-    Callback0<Target> callback(&derived, &Target::hook);
+    Derived derived;
+    Callback0<Base> callback(&derived, &Base::hook);
     Callback0Base* copy = callback.clone();
     copy->invoke();
-    EXPECT_EQ(derived.clicks, 1000);
+    EXPECT_EQ(derived.calls, 1000);
     delete copy;
 }
 
 TEST_F(ControlTest, FiringRunsTheStoredCopiesOnly) {
-    Target target;
+    Recorder target;
     Control control(0, 0, 10, 10);
     control.fireClick();
     control.fireChange();
     control.fireActivate();
 
-    control.setClickCallback(Callback0<Target>(&target, &Target::activate));
-    control.setClickCallback(Callback0<Target>(&target, &Target::click));
-    control.setChangeCallback(Callback0<Target>(&target, &Target::change));
-    control.setActivateCallback(Callback0<Target>(&target, &Target::activate));
+    control.setClickCallback(target.onActivate());
+    control.setClickCallback(target.onClick());
+    control.setChangeCallback(target.onChange());
+    control.setActivateCallback(target.onActivate());
     control.fireClick();
     control.fireClick();
     control.fireChange();
     control.fireActivate();
     EXPECT_EQ(target.clicks, 2);
     EXPECT_EQ(target.changes, 1);
-    EXPECT_EQ(target.activations, 1);
+    EXPECT_EQ(target.activates, 1);
+    EXPECT_EQ(target.events, "click click change activate ");
 }
 
 TEST_F(ControlTest, ReplacedAndFinalCopiesAreReleased) {

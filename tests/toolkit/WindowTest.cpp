@@ -6,9 +6,9 @@
 
 #include "FakeClock.h"
 #include "ProbeWidget.h"
+#include "Recorder.h"
 #include "SdlSupport.h"
 #include "TestSupport.h"
-#include "toolkit/Callback.h"
 #include "toolkit/Window.h"
 #include "toolkit/WindowManager.h"
 
@@ -19,12 +19,8 @@ using zxtest::drainEvents;
 using zxtest::FakeClock;
 using zxtest::pixelAt;
 using zxtest::ProbeWidget;
+using zxtest::Recorder;
 using zxtest::RGB;
-
-struct Counter {
-    int calls = 0;
-    void hit() { ++calls; }
-};
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -267,12 +263,12 @@ TEST_F(WindowTest, PressInsideGoesToEveryChildTranslated) {
     Window window(screen, 10, 20, 30, 40);
     child(window, "a", true);
     child(window, "b", false);
-    Counter clicks;
-    window.setClickCallback(Callback0<Counter>(&clicks, &Counter::hit));
+    Recorder calls;
+    window.setClickCallback(calls.onClick());
 
     EXPECT_TRUE(window.mouseDown(40, 60, 2)); // the far corner counts as inside
     EXPECT_EQ(take(), (Log{"a down 30,40 2", "b down 30,40 2"}));
-    EXPECT_EQ(clicks.calls, 0); // a child took it
+    EXPECT_EQ(calls.clicks, 0); // a child took it
 
     window.setModal(false);
     EXPECT_TRUE(window.mouseUp(10, 20, 1));
@@ -283,17 +279,17 @@ TEST_F(WindowTest, PressNobodyTakesFiresTheClickCallback) {
     for (bool modal : {true, false}) {
         Window window(screen, 10, 20, 30, 40);
         child(window, "a");
-        Counter clicks;
-        window.setClickCallback(Callback0<Counter>(&clicks, &Counter::hit));
+        Recorder calls;
+        window.setClickCallback(calls.onClick());
         window.setModal(modal);
         EXPECT_EQ(window.isModal(), modal);
         window.setFocus(false);
 
         EXPECT_EQ(window.mouseDown(15, 25, 1), modal);
-        EXPECT_EQ(clicks.calls, 1);
+        EXPECT_EQ(calls.clicks, 1);
         EXPECT_TRUE(window.hasFocus()); // a press inside takes the focus
         EXPECT_EQ(window.mouseUp(15, 25, 1), modal);
-        EXPECT_EQ(clicks.calls, 1); // a release never clicks
+        EXPECT_EQ(calls.clicks, 1); // a release never clicks
         EXPECT_EQ(window.onKey(65, 0, 0), modal);
         take();
     }
@@ -313,8 +309,8 @@ TEST_F(WindowTest, PressOrReleaseOutsideDropsFocusAndCountsOnlyWhenModal) {
             child(window, "a", true);
             window.setModal(c.modal);
             window.setVisible(c.visible);
-            Counter clicks;
-            window.setClickCallback(Callback0<Counter>(&clicks, &Counter::hit));
+            Recorder calls;
+            window.setClickCallback(calls.onClick());
             take(); // the window of the previous round
             auto outside = [&](int mx, int my) {
                 return c.release ? window.mouseUp(mx, my, 1) : window.mouseDown(mx, my, 1);
@@ -325,7 +321,7 @@ TEST_F(WindowTest, PressOrReleaseOutsideDropsFocusAndCountsOnlyWhenModal) {
             EXPECT_EQ(outside(9, 25), c.modal) << what;
             EXPECT_EQ(take(), (Log{"a focus off"})) << what; // nothing reaches the children
             EXPECT_FALSE(window.hasFocus()) << what;
-            EXPECT_EQ(clicks.calls, 0) << what;
+            EXPECT_EQ(calls.clicks, 0) << what;
 
             // Without focus nothing is given up again.
             EXPECT_EQ(window.mouseUp(41, 25, 1), c.modal) << what;
@@ -419,20 +415,20 @@ TEST_F(WindowTest, ModalWindowShieldsTheWindowsBelowIt) {
 
 TEST_F(WindowTest, TimerFiresOnceDueAndKeepsFiring) {
     Window window(screen, 0, 0, 10, 10);
-    Counter timer;
+    Recorder timer;
     window.tick(); // no timer: nothing to do
-    window.setTimer(Callback0<Counter>(&timer, &Counter::hit), 0, false);
+    window.setTimer(timer.onTimer(), 0, false);
     EXPECT_EQ(window.timerStart, 1000u);
     EXPECT_EQ(window.timerInterval, 0u);
     window.tick(); // no time has passed
-    EXPECT_EQ(timer.calls, 0);
+    EXPECT_EQ(timer.timers, 0);
     FakeClock::now += 1;
     window.tick();
-    EXPECT_EQ(timer.calls, 1);
+    EXPECT_EQ(timer.timers, 1);
     EXPECT_TRUE(WindowManager::instance()->redrawPending);
     window.tick(); // firing does not restart it
     window.tick();
-    EXPECT_EQ(timer.calls, 3);
+    EXPECT_EQ(timer.timers, 3);
 }
 
 // Due only once strictly more than the interval has passed, also across the wrap of the clock.
@@ -448,11 +444,11 @@ TEST_F(WindowTest, TimerIsDueOnlyAfterMoreThanItsInterval) {
                    Case{40, 40, 0, 0xFFFFFFF0u}}) {
         FakeClock::now = c.start;
         Window window(screen, 0, 0, 10, 10);
-        Counter timer;
-        window.setTimer(Callback0<Counter>(&timer, &Counter::hit), c.interval, false);
+        Recorder timer;
+        window.setTimer(timer.onTimer(), c.interval, false);
         FakeClock::now += c.elapsed;
         window.tick();
-        EXPECT_EQ(timer.calls, c.calls) << c.interval << " ms, " << c.elapsed << " ms passed";
+        EXPECT_EQ(timer.timers, c.calls) << c.interval << " ms, " << c.elapsed << " ms passed";
         drainEvents();
         WindowManager::instance()->drawAll(screen);
     }
@@ -460,27 +456,27 @@ TEST_F(WindowTest, TimerIsDueOnlyAfterMoreThanItsInterval) {
 
 TEST_F(WindowTest, KeyRestartsTheTimerOnlyWhenAsked) {
     Window window(screen, 0, 0, 10, 10);
-    Counter timer;
-    window.setTimer(Callback0<Counter>(&timer, &Counter::hit), 200, true);
+    Recorder timer;
+    window.setTimer(timer.onTimer(), 200, true);
     window.tick();
-    EXPECT_EQ(timer.calls, 0);
+    EXPECT_EQ(timer.timers, 0);
     FakeClock::now += 250;
     window.onKey(32, 0, 0);
     window.tick();
-    EXPECT_EQ(timer.calls, 0) << "the key did not restart the timer";
+    EXPECT_EQ(timer.timers, 0) << "the key did not restart the timer";
     FakeClock::now += 250;
     window.tick();
-    EXPECT_EQ(timer.calls, 1);
+    EXPECT_EQ(timer.timers, 1);
 
-    Counter other;
-    window.setTimer(Callback0<Counter>(&other, &Counter::hit), 200, false);
+    Recorder other;
+    window.setTimer(other.onTimer(), 200, false);
     window.tick();
-    EXPECT_EQ(other.calls, 0); // setTimer restarts
+    EXPECT_EQ(other.timers, 0); // setTimer restarts
     FakeClock::now += 250;
     window.onKey(32, 0, 0);
     window.tick();
-    EXPECT_EQ(other.calls, 1);
-    EXPECT_EQ(timer.calls, 1); // the replaced callback is gone
+    EXPECT_EQ(other.timers, 1);
+    EXPECT_EQ(timer.timers, 1); // the replaced callback is gone
 }
 
 // Fatal exits, in a child process.

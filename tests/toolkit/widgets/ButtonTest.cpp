@@ -1,10 +1,11 @@
 // The push button: hit area, press offset, hover, hot key, pictures and caption.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "Recorder.h"
 #include "WidgetFixture.h"
-#include "toolkit/Callback.h"
 #include "toolkit/Window.h"
 #include "toolkit/WindowManager.h"
 #include "toolkit/widgets/Button.h"
@@ -20,21 +21,15 @@ const RGB hover{136, 170, 136};
 const RGB light{163, 186, 213}; // back + 48, the raised bevel
 const RGB dark{67, 90, 117};    // back - 48
 
-// Records where the button stood when its click fired.
-struct ClickProbe {
-    Button* button = nullptr;
-    std::vector<std::pair<unsigned, unsigned>> clicks;
-    void onClick() { clicks.push_back({button->x, button->y}); }
-};
-
 class ButtonTest : public zxtest::WidgetTest {
 protected:
     Button button{"", Rect(10, 20, 110, 50)}; // 100 x 30, answers for x 10..110, y 20..50
-    ClickProbe probe;
+    // The clicks, each with where the button stood when it fired.
+    zxtest::Recorder probe;
 
     void SetUp() override {
-        probe.button = &button;
-        button.setClickCallback(Callback0<ClickProbe>(&probe, &ClickProbe::onClick));
+        probe.note = [this] { return std::to_string(button.x) + "," + std::to_string(button.y); };
+        button.setClickCallback(probe.onClick());
         button.setBackColour(colour(115, 138, 165));
         button.setHoverColour(colour(136, 170, 136));
     }
@@ -76,7 +71,7 @@ TEST_P(ButtonHitTest, PressAndHoverUseTheInclusiveArea) {
     EXPECT_EQ(button.mouseMove(c.x, c.y), c.inside);
     EXPECT_EQ(button.mouseOver, c.inside);
     EXPECT_EQ(button.mouseDown(c.x, c.y, 1), c.inside);
-    EXPECT_EQ(probe.clicks.size(), c.inside ? 1u : 0u);
+    EXPECT_EQ(probe.clicks, c.inside ? 1 : 0);
     EXPECT_EQ(button.pressed, c.inside);
     EXPECT_EQ(button.x, c.inside ? 12u : 10u);
 }
@@ -90,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Points, ButtonHitTest,
 
 TEST_F(ButtonTest, ClickFiresBeforeTheButtonMovesAndReleaseMovesItBack) {
     EXPECT_TRUE(button.mouseDown(50, 30, 3)); // any mouse button
-    ASSERT_EQ(probe.clicks.size(), 1u);
-    EXPECT_EQ(probe.clicks[0], (std::pair<unsigned, unsigned>{10, 20}));
+    EXPECT_EQ(probe.events, "click:10,20 ");
     EXPECT_EQ(button.x, 12u);
     EXPECT_EQ(button.y, 22u);
     EXPECT_TRUE(button.pressed);
@@ -101,20 +95,20 @@ TEST_F(ButtonTest, ClickFiresBeforeTheButtonMovesAndReleaseMovesItBack) {
     EXPECT_EQ(button.x, 10u);
     EXPECT_EQ(button.y, 20u);
     EXPECT_FALSE(button.pressed);
-    EXPECT_EQ(probe.clicks.size(), 1u);
+    EXPECT_EQ(probe.clicks, 1);
 }
 
 TEST_F(ButtonTest, ReleaseWithoutPressIsHandledAndMovesNothing) {
     EXPECT_TRUE(button.mouseUp(50, 30, 1));
     EXPECT_EQ(button.x, 10u);
     EXPECT_EQ(button.y, 20u);
-    EXPECT_TRUE(probe.clicks.empty());
+    EXPECT_EQ(probe.clicks, 0);
 }
 
 TEST_F(ButtonTest, SecondPressWhilePressedClicksWithoutShiftingAgain) {
     button.mouseDown(50, 30, 1);
     EXPECT_TRUE(button.mouseDown(52, 32, 3));
-    EXPECT_EQ(probe.clicks.size(), 2u);
+    EXPECT_EQ(probe.clicks, 2);
     EXPECT_EQ(button.x, 12u);
     EXPECT_EQ(button.y, 22u);
     button.mouseUp(0, 0, 1);
@@ -215,7 +209,7 @@ TEST_P(ButtonKeyTest, HotKeyFiresTheClick) {
     const KeyCase& c = GetParam();
     if (c.hotKey >= 0) button.setHotKey(c.hotKey);
     EXPECT_EQ(button.onKey(c.sym, 0, 0), c.fires);
-    EXPECT_EQ(probe.clicks.size(), c.fires ? 1u : 0u);
+    EXPECT_EQ(probe.clicks, c.fires ? 1 : 0);
     // A key does not press the button.
     EXPECT_EQ(button.x, 10u);
     EXPECT_FALSE(button.pressed);
@@ -239,7 +233,7 @@ TEST_F(ButtonTest, HotKeyIgnoresFocusAndVisibility) {
     button.setVisible(false);
     button.setFocus(false);
     EXPECT_TRUE(button.onKey(SDLK_n, KMOD_LSHIFT, 'N'));
-    EXPECT_EQ(probe.clicks.size(), 1u);
+    EXPECT_EQ(probe.clicks, 1);
 }
 
 TEST_F(ButtonTest, DrawsFillAndOnePixelBevel) {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
+#include "Recorder.h"
 #include "WidgetFixture.h"
 #include "toolkit/Callback.h"
 #include "toolkit/widgets/CheckBox.h"
@@ -18,27 +18,22 @@ const RGB inactive{100, 100, 100};
 const RGB dark{199, 167, 92};   // sunken: top-left
 const RGB light{255, 255, 188}; // sunken: bottom-right
 
-// Records the callbacks in order together with the state each one saw.
-struct Events {
-    CheckBox* box = nullptr;
-    std::vector<std::string> seen;
-    bool forceChecked = false;
-    void onClick() { seen.push_back(std::string("click ") + (box->isChecked() ? "1" : "0")); }
-    void onChange() {
-        seen.push_back(std::string("change ") + (box->isChecked() ? "1" : "0"));
-        if (forceChecked) box->setChecked(true);
-    }
+// What the game's strength boxes do: the change callback ticks the box again.
+struct Ticker {
+    CheckBox* box;
+    void tick() { box->setChecked(true); }
 };
 
 class CheckBoxTest : public zxtest::WidgetTest {
 protected:
     CheckBox box{Point(20, 30)}; // answers for x 20..33, y 30..43
-    Events events;
+    // The callbacks in order, each with the state it saw.
+    zxtest::Recorder calls;
 
     void SetUp() override {
-        events.box = &box;
-        box.setClickCallback(Callback0<Events>(&events, &Events::onClick));
-        box.setChangeCallback(Callback0<Events>(&events, &Events::onChange));
+        calls.note = [this] { return box.isChecked() ? "1" : "0"; };
+        box.setClickCallback(calls.onClick());
+        box.setChangeCallback(calls.onChange());
         box.setBackColour(colour(247, 215, 140));
         box.setInactiveColour(colour(100, 100, 100));
         box.setBorderStyle(BorderStyle::Sunken);
@@ -73,7 +68,7 @@ TEST_P(CheckBoxHitTest, PressInsideFlipsAndFocusesOutsideClearsFocus) {
     EXPECT_EQ(box.mouseDown(c.x, c.y, 1), c.inside);
     EXPECT_EQ(box.isChecked(), c.inside);
     EXPECT_EQ(box.hasFocus(), c.inside);
-    EXPECT_EQ(events.seen.size(), c.inside ? 2u : 0u);
+    EXPECT_EQ(calls.events, c.inside ? "click:1 change:1 " : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, CheckBoxHitTest,
@@ -84,10 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Points, CheckBoxHitTest,
 
 TEST_F(CheckBoxTest, ClickThenChangeBothAfterTheFlip) {
     box.mouseDown(25, 35, 1);
-    EXPECT_EQ(events.seen, (std::vector<std::string>{"click 1", "change 1"}));
+    EXPECT_EQ(calls.events, "click:1 change:1 ");
     box.mouseDown(25, 35, 1);
-    EXPECT_EQ(events.seen,
-              (std::vector<std::string>{"click 1", "change 1", "click 0", "change 0"}));
+    EXPECT_EQ(calls.events, "click:1 change:1 click:0 change:0 ");
 }
 
 TEST_F(CheckBoxTest, AnyMouseButtonFlips) {
@@ -99,7 +93,8 @@ TEST_F(CheckBoxTest, AnyMouseButtonFlips) {
 }
 
 TEST_F(CheckBoxTest, ACallbackThatSetsTheStateHasTheLastWord) {
-    events.forceChecked = true; // what the game's strength boxes do
+    Ticker ticker{&box};
+    box.setChangeCallback(Callback0<Ticker>(&ticker, &Ticker::tick));
     box.mouseDown(25, 35, 1);
     EXPECT_TRUE(box.isChecked());
     box.mouseDown(25, 35, 1); // flips to unchecked, the callback ticks it again
@@ -109,17 +104,17 @@ TEST_F(CheckBoxTest, ACallbackThatSetsTheStateHasTheLastWord) {
 TEST_F(CheckBoxTest, SpaceFlipsOnlyWithFocusAndFiresOnlyTheChange) {
     EXPECT_FALSE(box.onKey(SDLK_SPACE, 0, ' '));
     EXPECT_FALSE(box.isChecked());
-    EXPECT_TRUE(events.seen.empty());
+    EXPECT_EQ(calls.events, "");
 
     box.setFocus(true);
     EXPECT_TRUE(box.onKey(SDLK_SPACE, 0, ' '));
     EXPECT_TRUE(box.isChecked());
-    EXPECT_EQ(events.seen, (std::vector<std::string>{"change 1"}));
+    EXPECT_EQ(calls.events, "change:1 ");
 
     EXPECT_FALSE(box.onKey(SDLK_RETURN, 0, 0));
     EXPECT_FALSE(box.onKey(SDLK_x, 0, 'x'));
     EXPECT_TRUE(box.isChecked());
-    EXPECT_EQ(events.seen.size(), 1u);
+    EXPECT_EQ(calls.events, "change:1 ");
 }
 
 TEST_F(CheckBoxTest, PressGivesFocusForTheSpaceKey) {
@@ -137,14 +132,14 @@ TEST_F(CheckBoxTest, SetCheckedFiresNothing) {
     EXPECT_TRUE(box.isChecked());
     box.setChecked(false);
     EXPECT_FALSE(box.isChecked());
-    EXPECT_TRUE(events.seen.empty());
+    EXPECT_EQ(calls.events, "");
 }
 
 TEST_F(CheckBoxTest, ReleaseAndMotionAreNotHandled) {
     EXPECT_FALSE(box.mouseUp(25, 35, 1));
     EXPECT_FALSE(box.mouseMove(25, 35));
     EXPECT_FALSE(box.isChecked());
-    EXPECT_TRUE(events.seen.empty());
+    EXPECT_EQ(calls.events, "");
 }
 
 TEST_F(CheckBoxTest, DrawsFillFrameAndCross) {

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "SdlSupport.h"
-#include "TextStrip.h"
 #include "toolkit/widgets/Combo.h"
 #include "toolkit/widgets/ListBox.h"
 #include "toolkit/widgets/TextBox.h"

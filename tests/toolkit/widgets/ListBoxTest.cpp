@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FakeClock.h"
+#include "Recorder.h"
 #include "SdlSupport.h"
 #include "TestSupport.h"
-#include "TextStrip.h"
 #include "WidgetFixture.h"
 #include "toolkit/widgets/ListBox.h"
 
@@ -23,7 +23,7 @@ class ListBoxTest : public ::testing::Test {
 protected:
     zxtest::SdlScreen screen;
     ListBox list{Rect(100, 100, 300, 150)};
-    zxtest::CallbackProbe probe;
+    zxtest::Recorder probe;
     Font* font20 = nullptr;
 
     void SetUp() override {
@@ -357,7 +357,7 @@ TEST_F(ListBoxTest, PressesInTheScrollBarColumnPage) {
 struct DoubleClick {
     int gap;
     int secondRow;
-    const char* callbacks; // 'a' activate, 'k' click, in order
+    const char* callbacks; // in order
 };
 
 void PrintTo(const DoubleClick& d, std::ostream* os) { *os << d.gap << "ms_row" << d.secondRow; }
@@ -369,22 +369,23 @@ TEST_P(ListBoxDoubleClick, ActivatesOnlyWithin250ms) {
     list.setFont(font20);
     fill(2);
     EXPECT_TRUE(list.mouseDown(110, 110, 1));
-    EXPECT_EQ(probe.order, "k");
-    probe.order.clear();
+    EXPECT_EQ(probe.events, "click ");
+    probe.events.clear();
     FakeClock::now = static_cast<Uint32>(static_cast<int>(FakeClock::now) + d.gap);
     EXPECT_TRUE(list.mouseDown(110, 110 + 22 * d.secondRow, 1));
-    EXPECT_EQ(probe.order, d.callbacks);
+    EXPECT_EQ(probe.events, d.callbacks);
     EXPECT_EQ(selectedIndex(), d.secondRow);
     EXPECT_EQ(list.lastClickTicks, FakeClock::now);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, ListBoxDoubleClick,
-                         ::testing::Values(DoubleClick{0, 0, "ak"}, DoubleClick{249, 0, "ak"},
-                                           DoubleClick{250, 0, "k"}, DoubleClick{1000, 0, "k"},
-                                           // taken as a signed difference
-                                           DoubleClick{-249, 0, "ak"}, DoubleClick{-250, 0, "k"},
-                                           // another entry is selected, not activated
-                                           DoubleClick{100, 1, "k"}));
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, ListBoxDoubleClick,
+    ::testing::Values(DoubleClick{0, 0, "activate click "}, DoubleClick{249, 0, "activate click "},
+                      DoubleClick{250, 0, "click "}, DoubleClick{1000, 0, "click "},
+                      // taken as a signed difference
+                      DoubleClick{-249, 0, "activate click "}, DoubleClick{-250, 0, "click "},
+                      // another entry is selected, not activated
+                      DoubleClick{100, 1, "click "}));
 
 TEST_F(ListBoxTest, PressBesideTheRowsRestartsTheDoubleClickWindow) {
     list.setFont(font20);
@@ -393,9 +394,9 @@ TEST_F(ListBoxTest, PressBesideTheRowsRestartsTheDoubleClickWindow) {
     FakeClock::now += 200;
     list.mouseDown(110, 123, 1); // in the gap: click only
     FakeClock::now += 200;
-    probe.order.clear();
+    probe.events.clear();
     list.mouseDown(110, 110, 1); // 400 ms after the first press, 200 after the last
-    EXPECT_EQ(probe.order, "ak");
+    EXPECT_EQ(probe.events, "activate click ");
 }
 
 TEST_F(ListBoxTest, ClockIsSdlTicksByDefault) {
@@ -436,7 +437,7 @@ TEST_F(ListBoxTest, KeysMoveTheSelectionAndScroll) {
         EXPECT_EQ(selectedIndex(), s.selected);
         EXPECT_EQ(list.topIndex, s.topIndex);
     }
-    EXPECT_EQ(probe.order, "");
+    EXPECT_EQ(probe.events, "");
 }
 
 TEST_F(ListBoxTest, KeysOnAnEmptyListSelectNothing) {

@@ -19,7 +19,7 @@ class SliderTest : public ::testing::Test {
 protected:
     zxtest::SdlScreen sdl;
     Slider slider{Rect(40, 30, 240, 50)};
-    Recorder calls;
+    zxtest::Recorder calls;
     const int x = 40, y = 30, w = 200, h = 20;
 
     void SetUp() override {

@@ -235,7 +235,7 @@ protected:
     Window* first = nullptr;
     Window* second = nullptr;
     int pageX = 0, pageY = 0; // the pages' corner on the sheet's target
-    Recorder calls;
+    zxtest::Recorder calls;
 
     void SetUp() override {
         sheet.setFont(font);
@@ -266,7 +266,7 @@ TEST_F(TabSheetPagesTest, PressOnAWidgetOfTheActivePageReachesItInPageCoordinate
 }
 
 TEST_F(TabSheetPagesTest, PressOnAButtonOfTheActivePageFiresIt) {
-    Recorder firstButton, secondButton;
+    zxtest::Recorder firstButton, secondButton;
     auto* one = new Button("One", Rect(100, 50, 180, 80));
     auto* two = new Button("Two", Rect(100, 50, 180, 80));
     one->setClickCallback(firstButton.onClick());
@@ -336,18 +336,18 @@ TEST_F(TabSheetTest, KeysWithoutAPageAreNotHandledButMotionIs) {
 }
 
 TEST_F(TabSheetPagesTest, TickGoesToTheActivePageOnly) {
-    Recorder firstTimer, secondTimer;
+    zxtest::Recorder firstTimer, secondTimer;
     zxtest::FakeClock::install(1000);
-    first->setTimer(firstTimer.onClick(), 0, false);
-    second->setTimer(secondTimer.onChange(), 0, false);
+    first->setTimer(firstTimer.onTimer(), 0, false);
+    second->setTimer(secondTimer.onTimer(), 0, false);
     zxtest::FakeClock::now += 3;
     sheet.tick();
-    EXPECT_EQ(firstTimer.events, "click ");
-    EXPECT_EQ(secondTimer.events, "");
+    EXPECT_EQ(firstTimer.timers, 1);
+    EXPECT_EQ(secondTimer.timers, 0);
     sheet.setActiveTab(1);
     sheet.tick();
-    EXPECT_EQ(firstTimer.events, "click ");
-    EXPECT_EQ(secondTimer.events, "change ");
+    EXPECT_EQ(firstTimer.timers, 1);
+    EXPECT_EQ(secondTimer.timers, 1);
 }
 
 TEST_F(TabSheetTest, DestructionDeletesEveryPageAndTheirWidgets) {

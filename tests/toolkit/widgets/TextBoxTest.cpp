@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "Recorder.h"
 #include "SdlSupport.h"
-#include "TextStrip.h"
 #include "WidgetFixture.h"
 #include "toolkit/Font.h"
 #include "toolkit/widgets/TextBox.h"
@@ -17,7 +17,7 @@ class TextBoxTest : public ::testing::Test {
 protected:
     zxtest::SdlScreen screen;
     TextBox box{Rect(10, 20, 210, 50)};
-    zxtest::CallbackProbe probe;
+    zxtest::Recorder probe;
 
     void SetUp() override { probe.attach(box); }
 
