@@ -8,41 +8,18 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "ProbeWidget.h"
 
 using namespace apptest;
 
 namespace {
 
 // A top-level window that writes down every call the window manager makes and handles nothing.
-class Recorder : public IWidget {
-public:
-    explicit Recorder(std::vector<std::string>& out) : calls(out) {}
-    int update() override {
-        calls.push_back("update");
-        return 0;
-    }
-    void tick() override { calls.push_back("tick"); }
-    void draw(SDL_Surface*) override { calls.push_back("draw"); }
-    bool mouseDown(int x, int y, int b) override { return note("down", x, y, b); }
-    bool mouseUp(int x, int y, int b) override { return note("up", x, y, b); }
-    bool mouseMove(int x, int y) override { return note("move", x, y); }
-    bool onKey(int sym, int mod, Uint16 unicode) override { return note("key", sym, mod, unicode); }
-
-private:
-    template <typename... Args> bool note(const char* what, Args... args) {
-        std::string s = what;
-        ((s += " " + std::to_string(args)), ...);
-        calls.push_back(s);
-        return false;
-    }
-    std::vector<std::string>& calls;
-};
-
 class LoopTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        windowManager->addWindow(new Recorder(calls));
+        windowManager->addWindow(new zxtest::ProbeWidget(&calls, "w"));
     }
     std::vector<std::string> calls;
 };
@@ -94,15 +71,19 @@ TEST_F(LoopTest, DispatchTable) {
         bool quit;
     };
     const Row rows[] = {
-        {"key-up, unicode always 0", keyEvent(SDL_KEYUP, 97, KMOD_LSHIFT, 65), {"key 97 1 0"},
+        {"key-up, unicode always 0",
+         keyEvent(SDL_KEYUP, 97, KMOD_LSHIFT, 65),
+         {"w key 97 1 0"},
          false},
         {"key-down ignored", keyEvent(SDL_KEYDOWN, 97, 0, 97), {}, false},
-        {"motion", motionEvent(799, 599), {"move 799 599"}, false},
-        {"press, any button", buttonEvent(SDL_MOUSEBUTTONDOWN, 7, 8, 3), {"down 7 8 3"}, false},
-        {"wheel press", buttonEvent(SDL_MOUSEBUTTONDOWN, 7, 8, SDL_BUTTON_WHEELDOWN),
-         {"down 7 8 5"}, false},
-        {"release", buttonEvent(SDL_MOUSEBUTTONUP, 9, 10, 1), {"up 9 10 1"}, false},
-        {"expose draws", typeOnly(SDL_VIDEOEXPOSE), {"draw"}, false},
+        {"motion", motionEvent(799, 599), {"w move 799,599"}, false},
+        {"press, any button", buttonEvent(SDL_MOUSEBUTTONDOWN, 7, 8, 3), {"w down 7,8 3"}, false},
+        {"wheel press",
+         buttonEvent(SDL_MOUSEBUTTONDOWN, 7, 8, SDL_BUTTON_WHEELDOWN),
+         {"w down 7,8 5"},
+         false},
+        {"release", buttonEvent(SDL_MOUSEBUTTONUP, 9, 10, 1), {"w up 9,10 1"}, false},
+        {"expose draws", typeOnly(SDL_VIDEOEXPOSE), {"w draw"}, false},
         {"quit", typeOnly(SDL_QUIT), {}, true},
         {"activation ignored", typeOnly(SDL_ACTIVEEVENT), {}, false},
         {"resize ignored", typeOnly(SDL_VIDEORESIZE), {}, false},
@@ -130,7 +111,8 @@ TEST_F(LoopTest, PassRunsTheWindowsThenTheEventsThenWaits) {
     runPass(quit, frameStart);
     EXPECT_EQ(frameStart, 5000u);
     // Two exposes in one drain draw twice.
-    EXPECT_EQ(calls, (std::vector<std::string>{"update", "tick", "down 1 2 1", "draw", "draw"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"w update", "w tick", "w down 1,2 1", "w draw", "w draw"}));
     EXPECT_EQ(FakeClock::delays, std::vector<Uint32>{33});
     EXPECT_FALSE(quit);
 }

@@ -56,6 +56,11 @@ std::vector<std::string> readLines(const std::string& path) {
     return lines;
 }
 
+std::string lastLogLine() {
+    std::vector<std::string> lines = readLines("log.txt");
+    return lines.empty() ? std::string() : lines.back();
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream contents;

@@ -43,6 +43,8 @@ private:
 
 // The lines of a text file without their line ends; empty when the file cannot be read.
 std::vector<std::string> readLines(const std::string& path);
+// The last line of "log.txt" in the working directory; empty when there is none.
+std::string lastLogLine();
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
 void writeFile(const std::string& path, const std::string& contents);

@@ -469,10 +469,6 @@ protected:
         PixelSet set = target.inked();
         return set.empty() ? Pixel{-999, -999} : *set.begin();
     }
-    std::string lastLogLine() const {
-        auto lines = zxtest::readLines("log.txt");
-        return lines.empty() ? std::string() : lines.back();
-    }
     void clear() { SDL_FillRect(target.surface, nullptr, 0); }
 };
 
@@ -481,7 +477,7 @@ TEST_F(BlitTest, PivotPercentagesAreClamped) {
     std::vector<Uint8> clamped = target.bytes();
     EXPECT_EQ(corner(), Pixel(20, 14));
     EXPECT_EQ(target.inked().size(), 60u);
-    EXPECT_EQ(lastLogLine(), "pos (20,14), (20.000000,14.000000)");
+    EXPECT_EQ(zxtest::lastLogLine(), "pos (20,14), (20.000000,14.000000)");
 
     clear();
     Drawing::blitPivot(target.surface, image.surface, Point(20, 20), 0, 100, 0);
@@ -490,7 +486,7 @@ TEST_F(BlitTest, PivotPercentagesAreClamped) {
     clear();
     Drawing::blitPivot(target.surface, image.surface, Point(30.25f, 20), 130, -1, 0);
     EXPECT_EQ(corner(), Pixel(20, 20));
-    EXPECT_EQ(lastLogLine(), "pos (20,20), (20.250000,20.000000)");
+    EXPECT_EQ(zxtest::lastLogLine(), "pos (20,20), (20.250000,20.000000)");
 }
 
 TEST_F(BlitTest, CentrePivotLandsOnTheRoundedPositionAtAnyAngle) {
@@ -509,13 +505,13 @@ TEST_F(BlitTest, AngleMovesThePivotAroundTheCentre) {
     Drawing::blitPivot(target.surface, image.surface, Point(30, 30), 50, 100,
                        1.5707963267948966f);
     EXPECT_EQ(corner(), Pixel(22, 27));
-    EXPECT_EQ(lastLogLine(), "pos (22,27), (22.000000,27.000000)");
+    EXPECT_EQ(zxtest::lastLogLine(), "pos (22,27), (22.000000,27.000000)");
 }
 
 TEST_F(BlitTest, BlitAtIgnoresTheAngleAndBlitAtOffsetSubtracts) {
     Drawing::blitAt(target.surface, image.surface, Point(12.5f, 7.49f), 2.0f);
     EXPECT_EQ(corner(), Pixel(13, 7));
-    EXPECT_EQ(lastLogLine(), "pos (13,7), (12.500000,7.490000)");
+    EXPECT_EQ(zxtest::lastLogLine(), "pos (13,7), (12.500000,7.490000)");
 
     clear();
     Drawing::blitAtOffset(target.surface, image.surface, Point(12, 7), Point(2, -3), 1.0f);
@@ -552,7 +548,7 @@ TEST_F(BlitTest, CreateSurfaceLikeCopiesFormatAndColourKey) {
 
 TEST_F(BlitTest, CreateSurfaceLikeReportsFailures) {
     EXPECT_EQ(Drawing::createSurfaceLike(image.surface, 20000, 4), nullptr);
-    std::string line = lastLogLine();
+    std::string line = zxtest::lastLogLine();
     EXPECT_EQ(line.rfind("Create surface failed ", 0), 0u) << line;
     EXPECT_GT(line.size(), std::string("Create surface failed ").size());
 
@@ -561,7 +557,7 @@ TEST_F(BlitTest, CreateSurfaceLikeReportsFailures) {
     format->BytesPerPixel = 0;
     EXPECT_EQ(Drawing::createSurfaceLike(image.surface, 2, 2), nullptr);
     format->BytesPerPixel = saved;
-    EXPECT_EQ(lastLogLine(), "Create surface. Unsupported Surface bit depth for transform");
+    EXPECT_EQ(zxtest::lastLogLine(), "Create surface. Unsupported Surface bit depth for transform");
 }
 
 } // namespace

@@ -301,16 +301,11 @@ TEST_F(FontTest, InstanceIsOneManager) {
     EXPECT_EQ(FontManager::instance(), FontManager::instance());
 }
 
-std::string lastLogLine() {
-    auto lines = zxtest::readLines("log.txt");
-    return lines.empty() ? std::string() : lines.back();
-}
-
 TEST_F(FontTest, BlankNameIsFatal) {
     EXPECT_EXIT(manager.getFont(""), ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(lastLogLine(), "Font::load unable to load blank filename");
+    EXPECT_EQ(zxtest::lastLogLine(), "Font::load unable to load blank filename");
     EXPECT_EXIT(Font font(nullptr), ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(lastLogLine(), "Font::load unable to load blank filename");
+    EXPECT_EQ(zxtest::lastLogLine(), "Font::load unable to load blank filename");
 }
 
 TEST_F(FontTest, MissingStripIsFatal) {

@@ -485,7 +485,9 @@ class WindowFatalTest : public WindowTest {
 protected:
     zxtest::ScopedWorkDir dir;
 
-    std::string lastLogLine() {
+    // The window's messages end with a line break of their own, after which the log adds one:
+    // the last line of the log that is not blank.
+    std::string lastMessage() {
         auto lines = zxtest::readLines("log.txt");
         while (!lines.empty() && lines.back().empty()) lines.pop_back();
         return lines.empty() ? std::string() : lines.back();
@@ -500,7 +502,7 @@ protected:
 TEST_F(WindowFatalTest, SurfaceThatCannotBeMadeEndsWithCodeThree) {
     EXPECT_EXIT(Window(screen, 0, 0, 20000, 10), ::testing::ExitedWithCode(3), "");
     std::string expected = "Create Window; CreateRGBSurface failed " + surfaceError();
-    EXPECT_EQ(lastLogLine(), expected);
+    EXPECT_EQ(lastMessage(), expected);
     // The message ends with its own line break, after which the log adds one.
     std::string text = zxtest::readFile("log.txt");
     EXPECT_EQ(text.substr(text.size() - expected.size() - 2), expected + "\n\n");
@@ -509,7 +511,7 @@ TEST_F(WindowFatalTest, SurfaceThatCannotBeMadeEndsWithCodeThree) {
 TEST_F(WindowFatalTest, ResizeThatCannotBeMadeEndsWithCodeThree) {
     Window window(screen, 0, 0, 10, 10);
     EXPECT_EXIT(window.setRect(Rect(0, 0, 20000, 10)), ::testing::ExitedWithCode(3), "");
-    EXPECT_EQ(lastLogLine(), "Create Window; CreateRGBSurface failed " + surfaceError());
+    EXPECT_EQ(lastMessage(), "Create Window; CreateRGBSurface failed " + surfaceError());
 }
 
 TEST_F(WindowFatalTest, MissingBackgroundPictureEndsWithCodeOne) {

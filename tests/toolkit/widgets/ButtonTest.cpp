@@ -317,11 +317,11 @@ TEST_F(ButtonTest, PictureThatFailsToLoadIsLoggedAndNotFatal) {
     ASSERT_NE(button.upImage, nullptr);
     button.setImage("no-such-picture.png"); // the old picture is freed before the load
     EXPECT_EQ(button.upImage, nullptr);
-    EXPECT_EQ(lastLogLine(), "Trouble loading image no-such-picture.png");
+    EXPECT_EQ(zxtest::lastLogLine(), "Trouble loading image no-such-picture.png");
     button.setDownImage("no-down.png");
-    EXPECT_EQ(lastLogLine(), "Trouble loading image no-down.png");
+    EXPECT_EQ(zxtest::lastLogLine(), "Trouble loading image no-down.png");
     button.setHoverImage("no-hover.png");
-    EXPECT_EQ(lastLogLine(), "Trouble loading image no-hover.png");
+    EXPECT_EQ(zxtest::lastLogLine(), "Trouble loading image no-hover.png");
     EXPECT_EQ(button.downImage, nullptr);
     EXPECT_EQ(button.hoverImage, nullptr);
     // Drawing falls through to the fill.

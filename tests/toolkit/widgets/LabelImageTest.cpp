@@ -195,7 +195,7 @@ TEST_F(ImageTest, PictureThatFailsToLoadIsFatal) {
     Image image(Rect(0, 0, 10, 10));
     image.load("red.bmp");
     EXPECT_EXIT(image.load("../gfx/no-logo.png"), ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(lastLogLine(), "Trouble loading image ../gfx/no-logo.png");
+    EXPECT_EQ(zxtest::lastLogLine(), "Trouble loading image ../gfx/no-logo.png");
 }
 
 } // namespace

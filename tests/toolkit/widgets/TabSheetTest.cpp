@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "FakeClock.h"
+#include "ProbeWidget.h"
 #include "Recorder.h"
 #include "SdlSupport.h"
 #include "TestSupport.h"
-#include "toolkit/Control.h"
 #include "toolkit/Font.h"
 #include "toolkit/Window.h"
 #include "toolkit/widgets/Button.h"
@@ -19,46 +19,6 @@ namespace {
 
 const char* const fontFile = ZX_SOURCE_GFX_DIR "/font-bauhaus93-blue-18pt.png";
 
-// A widget that writes every call it gets, with the position, into a shared journal, and takes
-// presses and releases inside its rectangle.
-class Probe : public Control {
-public:
-    Probe(const std::string& probeName, int px, int py, int w, int h,
-          std::vector<std::string>& journalRef, bool takeKeys = false)
-        : Control(px, py, w, h), name(probeName), journal(journalRef), keys(takeKeys) {}
-    ~Probe() override { journal.push_back("deleted " + name); }
-
-    bool mouseDown(int mx, int my, int button) override {
-        note("down", mx, my);
-        (void)button;
-        return contains(static_cast<unsigned>(mx), static_cast<unsigned>(my));
-    }
-    bool mouseUp(int mx, int my, int button) override {
-        note("up", mx, my);
-        (void)button;
-        return contains(static_cast<unsigned>(mx), static_cast<unsigned>(my));
-    }
-    bool mouseMove(int mx, int my) override {
-        note("move", mx, my);
-        return true;
-    }
-    bool onKey(int sym, int mod, Uint16 unicode) override {
-        (void)mod, (void)unicode;
-        journal.push_back("key " + name + " " + std::to_string(sym));
-        return keys;
-    }
-
-private:
-    void note(const char* what, int mx, int my) {
-        journal.push_back(std::string(what) + " " + name + " " + std::to_string(mx) + "," +
-                          std::to_string(my));
-    }
-
-    std::string name;
-    std::vector<std::string>& journal;
-    bool keys;
-};
-
 class TabSheetTest : public ::testing::Test {
 protected:
     zxtest::ScopedWorkDir dir;
@@ -67,6 +27,14 @@ protected:
     std::vector<std::string> journal;
 
     std::vector<std::string> log() const { return zxtest::readLines("log.txt"); }
+    // A widget for a page: takes the presses and releases that land on it, and keys when told.
+    zxtest::ProbeWidget* probe(const std::string& name, unsigned px, unsigned py, unsigned w,
+                               unsigned h, bool keys = false) {
+        auto* widget = new zxtest::ProbeWidget(&journal, name, px, py, w, h);
+        widget->hitTest = true;
+        widget->handles = keys;
+        return widget;
+    }
     // The page timers' tests move the clock by hand.
     void TearDown() override { zxtest::FakeClock::remove(); }
 };
@@ -243,25 +211,26 @@ protected:
         second = sheet.addTab("Second");
         pageX = 58;
         pageY = 48 + sheet.getTabHeight();
-        first->addControl(new Probe("A", 10, 10, 30, 20, journal));
-        second->addControl(new Probe("B", 10, 10, 30, 20, journal, true));
+        first->addControl(probe("A", 10, 10, 30, 20));
+        second->addControl(probe("B", 10, 10, 30, 20, true));
         first->setClickCallback(calls.onClick());
     }
 };
 
 TEST_F(TabSheetPagesTest, PressOnAWidgetOfTheActivePageReachesItInPageCoordinates) {
     EXPECT_TRUE(sheet.mouseDown(pageX + 15, pageY + 12, 1));
-    EXPECT_EQ(journal, std::vector<std::string>{"down A 15,12"});
+    EXPECT_EQ(journal, std::vector<std::string>{"A down 15,12 1"});
     EXPECT_EQ(calls.events, "") << "the widget took the press";
     EXPECT_TRUE(sheet.mouseUp(pageX + 40, pageY + 30, 1));
     EXPECT_TRUE(sheet.mouseMove(pageX - 58, pageY - 100));
-    EXPECT_EQ(journal, (std::vector<std::string>{"down A 15,12", "up A 40,30", "move A -58,-100"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A down 15,12 1", "A up 40,30 1", "A move -58,-100"}));
     EXPECT_EQ(log().back(), "Active Tab Must have been clicked");
 
     // A press on the page beside the widget fires the page's own click callback.
     journal.clear();
     EXPECT_TRUE(sheet.mouseDown(pageX + 100, pageY + 100, 1));
-    EXPECT_EQ(journal, std::vector<std::string>{"down A 100,100"});
+    EXPECT_EQ(journal, std::vector<std::string>{"A down 100,100 1"});
     EXPECT_EQ(calls.events, "click ");
 }
 
@@ -294,7 +263,7 @@ TEST_F(TabSheetPagesTest, OnlyTheActivePageGetsInput) {
     ASSERT_EQ(sheet.getActivePage(), second);
     EXPECT_TRUE(sheet.mouseDown(pageX + 10, pageY + 10, 1));
     EXPECT_TRUE(sheet.onKey(273, 0, 0));
-    EXPECT_EQ(journal, (std::vector<std::string>{"down B 10,10", "key B 273"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"B down 10,10 1", "B key 273 0 0"}));
 }
 
 TEST_F(TabSheetPagesTest, MotionAndKeysNeedTheSheetsFocus) {
@@ -308,7 +277,7 @@ TEST_F(TabSheetPagesTest, MotionAndKeysNeedTheSheetsFocus) {
     journal.clear();
     EXPECT_TRUE(sheet.mouseMove(pageX + 6, pageY + 7));
     EXPECT_TRUE(sheet.onKey(32, 0, 0)) << "the probe on the second page takes keys";
-    EXPECT_EQ(journal, (std::vector<std::string>{"move B 6,7", "key B 32"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"B move 6,7", "B key 32 0 0"}));
 
     sheet.setActiveTab(0);
     first->setModal(false);
@@ -356,14 +325,14 @@ TEST_F(TabSheetTest, DestructionDeletesEveryPageAndTheirWidgets) {
         sheet.setFont(font);
         for (int i = 0; i < 6; ++i) {
             Window* page = sheet.addTab(("Page " + std::to_string(i)).c_str());
-            page->addControl(new Probe("w" + std::to_string(i), 0, 0, 5, 5, journal));
-            if (i == 2) page->addControl(new Probe("extra", 0, 0, 5, 5, journal));
+            page->addControl(probe("w" + std::to_string(i), 0, 0, 5, 5));
+            if (i == 2) page->addControl(probe("extra", 0, 0, 5, 5));
         }
         EXPECT_TRUE(journal.empty());
     }
-    EXPECT_EQ(journal, (std::vector<std::string>{"deleted w0", "deleted w1", "deleted w2",
-                                                 "deleted extra", "deleted w3", "deleted w4",
-                                                 "deleted w5"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"w0 deleted", "w1 deleted", "w2 deleted", "extra deleted",
+                                        "w3 deleted", "w4 deleted", "w5 deleted"}));
 }
 
 // Draws onto a cleared surface of its own to see the strip, the frame and the page.

@@ -51,10 +51,6 @@ protected:
             if (s.run >= 0) glyphs.push_back(s);
         return glyphs;
     }
-    std::string lastLogLine() {
-        auto lines = readLines("log.txt");
-        return lines.empty() ? std::string() : lines.back();
-    }
 };
 
 } // namespace zxtest

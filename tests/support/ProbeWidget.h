@@ -1,21 +1,24 @@
-// A widget for container tests: writes what happens to it into a shared log and answers input
-// as told.
+// A widget for container tests: writes every call it gets into a shared journal, as its name and
+// what happened ("a down 3,4 1"), and answers input as told.
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "toolkit/IWidget.h"
+#include "toolkit/Control.h"
 
 namespace zxtest {
 
-class ProbeWidget : public IWidget {
+class ProbeWidget : public Control {
 public:
-    ProbeWidget(std::vector<std::string>* journal, std::string id, unsigned px = 0,
-                unsigned py = 0, unsigned w = 0, unsigned h = 0)
-        : IWidget(px, py, w, h), log(journal), name(std::move(id)) {}
+    ProbeWidget(std::vector<std::string>* journal, std::string id, unsigned px = 0, unsigned py = 0,
+                unsigned w = 0, unsigned h = 0)
+        : Control(static_cast<int>(px), static_cast<int>(py), static_cast<int>(w),
+                  static_cast<int>(h)),
+          log(journal), name(std::move(id)) {}
     ~ProbeWidget() override { note("deleted"); }
 
     void tick() override { note("tick"); }
@@ -34,12 +37,11 @@ public:
     bool mouseDown(int mx, int my, int button) override {
         note("down " + std::to_string(mx) + "," + std::to_string(my) + " " +
              std::to_string(button));
-        return handles;
+        return pressAnswer(mx, my);
     }
     bool mouseUp(int mx, int my, int button) override {
-        note("up " + std::to_string(mx) + "," + std::to_string(my) + " " +
-             std::to_string(button));
-        return handles;
+        note("up " + std::to_string(mx) + "," + std::to_string(my) + " " + std::to_string(button));
+        return pressAnswer(mx, my);
     }
     bool mouseMove(int mx, int my) override {
         note("move " + std::to_string(mx) + "," + std::to_string(my));
@@ -52,13 +54,20 @@ public:
     }
     void setFocus(bool f) override {
         note(f ? "focus on" : "focus off");
-        IWidget::setFocus(f);
+        Control::setFocus(f);
     }
 
+    // What every handler answers.
     bool handles = false;
+    // Presses and releases answer instead whether they land on the widget, as a widget's own
+    // hit test does.
+    bool hitTest = false;
     Uint32 fill = 0;
 
 private:
+    bool pressAnswer(int mx, int my) const {
+        return hitTest ? contains(static_cast<unsigned>(mx), static_cast<unsigned>(my)) : handles;
+    }
     void note(const std::string& what) { log->push_back(name + " " + what); }
     std::vector<std::string>* log;
     std::string name;
