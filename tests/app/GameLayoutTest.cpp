@@ -156,6 +156,14 @@ TEST_F(GameTest, NewScreenStateColoursAndWindowSettings) {
         EXPECT_EQ(zxtest::rgbAt(screen, columnX(col), 510), std::make_tuple(247, 215, 140));
 }
 
+// The game screen on pictures that a test puts into a gfx folder of its own, empty at first.
+template <typename Case>
+class OwnPicturesTest : public ScreenTest, public ::testing::WithParamInterface<Case> {
+protected:
+    OwnPicturesTest() : work("") {}
+    zxtest::GameWorkDir work;
+};
+
 // Font heights and cell sizes other than the committed ones, from pictures the test writes.
 struct LayoutCase {
     const char* name;
@@ -165,11 +173,7 @@ struct LayoutCase {
     Sint16 logoX, logoY;
 };
 
-class GeneratedLayoutTest : public ScreenTest, public ::testing::WithParamInterface<LayoutCase> {
-protected:
-    GeneratedLayoutTest() : work("") {}
-    zxtest::GameWorkDir work;
-};
+using GeneratedLayoutTest = OwnPicturesTest<LayoutCase>;
 
 TEST_P(GeneratedLayoutTest, PositionsFollowFontHeightAndCellWidth) {
     const LayoutCase& c = GetParam();
@@ -240,11 +244,7 @@ struct MissingCase {
     const char* lastLine;
 };
 
-class MissingPictureTest : public ScreenTest, public ::testing::WithParamInterface<MissingCase> {
-protected:
-    MissingPictureTest() : work("") {}
-    zxtest::GameWorkDir work;
-};
+using MissingPictureTest = OwnPicturesTest<MissingCase>;
 
 TEST_P(MissingPictureTest, ExitsWithCodeOneAndTheMessage) {
     const MissingCase& c = GetParam();

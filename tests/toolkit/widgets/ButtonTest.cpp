@@ -10,6 +10,7 @@
 #include "toolkit/WindowManager.h"
 #include "toolkit/widgets/Button.h"
 
+using zxtest::HitCase;
 using zxtest::RGB;
 using zxtest::Span;
 
@@ -52,16 +53,6 @@ TEST_F(ButtonTest, KeepsItsOwnCopyOfTheCaption) {
     Button b(caption, Rect(0, 0, 10, 10));
     caption[0] = 'X';
     EXPECT_STREQ(b.text, "Hint");
-}
-
-struct HitCase {
-    int x;
-    int y;
-    bool inside;
-};
-
-void PrintTo(const HitCase& c, std::ostream* os) {
-    *os << "x" << c.x << "_y" << c.y << (c.inside ? "_inside" : "_outside");
 }
 
 class ButtonHitTest : public ButtonTest, public ::testing::WithParamInterface<HitCase> {};

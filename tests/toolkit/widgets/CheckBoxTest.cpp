@@ -8,6 +8,7 @@
 #include "toolkit/Callback.h"
 #include "toolkit/widgets/CheckBox.h"
 
+using zxtest::HitCase;
 using zxtest::RGB;
 
 namespace {
@@ -48,16 +49,6 @@ TEST_F(CheckBoxTest, IsThirteenSquareAtTheTruncatedCorner) {
     EXPECT_EQ(b.height, 13u);
     EXPECT_FALSE(b.isChecked());
     EXPECT_FALSE(b.hasFocus());
-}
-
-struct HitCase {
-    int x;
-    int y;
-    bool inside;
-};
-
-void PrintTo(const HitCase& c, std::ostream* os) {
-    *os << "x" << c.x << "_y" << c.y << (c.inside ? "_inside" : "_outside");
 }
 
 class CheckBoxHitTest : public CheckBoxTest, public ::testing::WithParamInterface<HitCase> {};

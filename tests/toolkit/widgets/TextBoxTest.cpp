@@ -265,15 +265,12 @@ TEST_F(TextBoxTest, FontSettersDoNotMoveTheCursorLine) {
 }
 
 TEST_F(TextBoxTest, PressFocusesInsideAndUnfocusesOutside) {
-    struct Press {
-        int x, y;
-        bool inside;
-    };
     // The box spans 10..210 by 20..50, both far edges inside.
-    const Press presses[] = {{10, 20, true},   {210, 50, true},  {9, 30, false},  {211, 30, false},
-                             {100, 19, false}, {100, 51, false}, {-1, 30, false}, {100, 35, true}};
+    const zxtest::HitCase presses[] = {{10, 20, true},   {210, 50, true},  {9, 30, false},
+                                       {211, 30, false}, {100, 19, false}, {100, 51, false},
+                                       {-1, 30, false},  {100, 35, true}};
     int clicks = 0;
-    for (const Press& p : presses) {
+    for (const zxtest::HitCase& p : presses) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
         EXPECT_EQ(box.mouseDown(p.x, p.y, 1), p.inside);
         EXPECT_EQ(box.hasFocus(), p.inside);

@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "Pictures.h"
@@ -15,6 +15,17 @@
 #include "toolkit/Font.h"
 
 namespace zxtest {
+
+// A point and whether a widget's hit test takes it.
+struct HitCase {
+    int x;
+    int y;
+    bool inside;
+};
+
+inline void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << "x" << c.x << "_y" << c.y << (c.inside ? "_inside" : "_outside");
+}
 
 // Ink of the strips that makeStripFont writes; the background is white.
 inline Uint32 stripInk(SDL_PixelFormat* format) { return SDL_MapRGB(format, 0, 0, 0); }
