@@ -71,17 +71,13 @@ TEST_F(LoopTest, DispatchTable) {
         bool quit;
     };
     const Row rows[] = {
-        {"key-up, unicode always 0",
-         keyEvent(SDL_KEYUP, 97, KMOD_LSHIFT, 65),
-         {"w key 97 1 0"},
+        {"key-up, unicode always 0", keyEvent(SDL_KEYUP, 97, KMOD_LSHIFT, 65), {"w key 97 1 0"},
          false},
         {"key-down ignored", keyEvent(SDL_KEYDOWN, 97, 0, 97), {}, false},
         {"motion", motionEvent(799, 599), {"w move 799,599"}, false},
         {"press, any button", buttonEvent(SDL_MOUSEBUTTONDOWN, 7, 8, 3), {"w down 7,8 3"}, false},
-        {"wheel press",
-         buttonEvent(SDL_MOUSEBUTTONDOWN, 7, 8, SDL_BUTTON_WHEELDOWN),
-         {"w down 7,8 5"},
-         false},
+        {"wheel press", buttonEvent(SDL_MOUSEBUTTONDOWN, 7, 8, SDL_BUTTON_WHEELDOWN),
+         {"w down 7,8 5"}, false},
         {"release", buttonEvent(SDL_MOUSEBUTTONUP, 9, 10, 1), {"w up 9,10 1"}, false},
         {"expose draws", typeOnly(SDL_VIDEOEXPOSE), {"w draw"}, false},
         {"quit", typeOnly(SDL_QUIT), {}, true},
