@@ -266,6 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Runs of two on both sides of the gap: all five cells.
         WinCase{"LineOfFive", "112244553", GameResult::Player1Won,
                 {".......", ".......", ".......", ".......", ".......", ".11111."}},
+        // The disc in column 3 completes row 0 and makes three on the rising diagonal through
+        // (4, 1) and (5, 2): a three is no line, so only the row goes in.
+        WinCase{"FourAndAThree", "04451556263", GameResult::Player1Won,
+                {".......", ".......", ".......", ".......", ".......", "1111..."}},
         // One disc completes row 0 and the falling diagonal from (0, 3) at once.
         WinCase{"TwoLinesAtOnce", "0011202415063", GameResult::Player1Won,
                 {".......", ".......", "1......", ".1.....", "..1....", "1111..."}},
