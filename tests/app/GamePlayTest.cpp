@@ -270,6 +270,18 @@ TEST_F(WonGameTest, CountIsShownFromTheRedrawAfterTheNext) {
     EXPECT_EQ(game->model->player1Wins, 1);
 }
 
+// Three different counts, so that no label can show another one's.
+TEST_F(GameTest, EachScoreLabelShowsItsOwnCount) {
+    game->model->player1Wins = 1;
+    game->model->player2Wins = 2;
+    game->model->draws = 3;
+    windowManager->requestRedraw();
+    pass();
+    EXPECT_STREQ(game->wonLabel->getText(), "Won: 1");
+    EXPECT_STREQ(game->lostLabel->getText(), "Lost: 2");
+    EXPECT_STREQ(game->drawnLabel->getText(), "Drawn: 3");
+}
+
 TEST_F(GameTest, ComputerWinLeavesOnlyNewGame) {
     playMoves("0606161"); // player 2 to move with three in column 6
     pass();
