@@ -3,8 +3,9 @@
 # The packages needed to build and run the game.
 ZX_BUILD_PACKAGES=(g++ make cmake pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev)
 # What the test suite needs on top: test and benchmark libraries, a virtual display and the tools
-# that drive it, and valgrind.
-ZX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick valgrind)
+# that drive it and read its windows, and valgrind.
+ZX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
+                  xvfb xauth xdotool x11-utils imagemagick valgrind)
 
 zx_install_missing() {
     local missing=() package

@@ -259,4 +259,8 @@ bool XWindow::shoot(const std::string& name) {
                    15000) == 0;
 }
 
+bool XWindow::property(const std::string& name, std::string* text) {
+    return runTool({"/usr/bin/xprop", "-id", windowId, name}, env(), 10000, text) == 0;
+}
+
 } // namespace zxe2e

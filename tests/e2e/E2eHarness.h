@@ -1,5 +1,6 @@
 // Drives a real program in a real X display: a private Xvfb server, the program as a child
-// process, xdotool for the pointer and ImageMagick's import for screenshots.
+// process, xdotool for the pointer, ImageMagick's import for screenshots and xprop for the
+// window's properties.
 #pragma once
 
 #include <SDL.h>
@@ -109,6 +110,8 @@ public:
     // A screenshot of the window into <shotDir>/<name>.png; false when import failed.
     bool shoot(const std::string& name);
     std::string shotPath(const std::string& name) const;
+    // What xprop prints for one property of the window; false when xprop failed.
+    bool property(const std::string& name, std::string* text);
 
 private:
     std::map<std::string, std::string> env() const;

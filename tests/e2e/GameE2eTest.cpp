@@ -402,6 +402,36 @@ TEST_F(GameE2e, WinAgainstEasyBlinksTheWinningLine) {
     expectQuitWithStatusZero();
 }
 
+// SDL 1.2 hands X the window icon as the icon pixmap of the window's WM_HINTS. Without the
+// picture the window has none, the game says so in "log.txt" and plays on.
+class GameIcon : public ::testing::TestWithParam<bool> {};
+
+TEST_P(GameIcon, WindowCarriesTheIconOnlyWhenItsPictureLoads) {
+    const bool withIcon = GetParam();
+    zxtest::GameWorkDir gfx("");
+    copyGfxWithout(gfx.gfxDir(),
+                   withIcon ? std::vector<std::string>{} : std::vector<std::string>{"icon.png"});
+    GameSession session(gfx.gfxDir());
+    std::string why;
+    ASSERT_TRUE(session.start(&why)) << why;
+    ASSERT_TRUE(session.firstPicture()) << "last screenshot " << session.lastShotPath();
+
+    std::string hints;
+    ASSERT_TRUE(session.windowProperty("WM_HINTS", &hints));
+    EXPECT_EQ(hints.find("bitmap id # to use for icon:") != std::string::npos, withIcon) << hints;
+    EXPECT_EQ(session.logLines(),
+              withIcon ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Couldn't find the icon ../gfx/icon.png"});
+
+    ASSERT_TRUE(session.quitBySigterm()) << "still running after SIGTERM";
+    EXPECT_EQ(session.game().exitCode(), 0) << session.output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Icon, GameIcon, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Present" : "Missing");
+                         });
+
 // A picture that the screen needs and cannot load ends the program with status 1 and its message
 // as the last line of "log.txt". These run on SDL's dummy video driver: the pictures are loaded
 // after the video mode is set, the same path as on a real display, and no X server is needed.

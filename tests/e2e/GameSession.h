@@ -97,6 +97,9 @@ public:
 
     bool click(int x, int y) { return window->click(x, y); }
     bool moveTo(int x, int y) { return window->moveTo(x, y); }
+    bool windowProperty(const std::string& name, std::string* text) {
+        return window->property(name, text);
+    }
     // A click in the middle of the column's top cell: the disc must still fall to the bottom.
     bool clickColumn(int c) { return click(screen::cellX(c), screen::cellY(5)); }
     bool clickButton(int top) { return click(screen::buttonX + 50, top + 14); }
