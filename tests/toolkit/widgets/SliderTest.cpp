@@ -273,6 +273,25 @@ TEST_F(SliderDrawTest, LineAcrossTheMiddleAndKnobOfHalfTheHeight) {
     EXPECT_FALSE(lit(x, y));
 }
 
+// Radius 4: the disc's top and bottom rows are one pixel wide, and the outline adds a pixel on
+// either side of them, so a knob without its outline has another shape.
+TEST_F(SliderDrawTest, KnobIsADiscAndItsOutline) {
+    Slider small{Rect(40, 30, 240, 38)}; // 8 high: radius 4 on the line y = 34
+    small.setBackColour(colour);
+    SDL_FillRect(target, nullptr, 0);
+    small.draw(target);
+    const char* const expected[] = {
+        ".............", ".............", ".....###.....", "...#######...", "...#######...",
+        "..#########..", "..###########", "..#########..", "...#######...", "...#######...",
+        ".....###.....", ".............", ".............",
+    };
+    for (int row = 0; row < 13; ++row) {
+        std::string seen;
+        for (int col = 0; col < 13; ++col) seen += lit(34 + col, 28 + row) ? '#' : '.';
+        EXPECT_EQ(seen, expected[row]) << "row y = " << 28 + row;
+    }
+}
+
 TEST_F(SliderDrawTest, KnobFollowsTheValueInUnsignedArithmetic) {
     slider.setValue(33);
     redraw();
