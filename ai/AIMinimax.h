@@ -19,6 +19,9 @@ struct LineCounts {
 class AIMinimax : public AIHeuristics {
 public:
     AIMinimax();
+    // It owns its rules object.
+    AIMinimax(const AIMinimax&) = delete;
+    AIMinimax& operator=(const AIMinimax&) = delete;
 
     // -1 when no column has room.
     int getMove(Board board, int player) override;

@@ -9,7 +9,8 @@ Board::Board() { clear(); }
 Board::Board(const Board& other) { std::memcpy(cells, other.cells, sizeof cells); }
 
 Board& Board::operator=(const Board& other) {
-    std::memcpy(cells, other.cells, sizeof cells);
+    // memcpy must not copy a block onto itself.
+    if (this != &other) std::memcpy(cells, other.cells, sizeof cells);
     return *this;
 }
 

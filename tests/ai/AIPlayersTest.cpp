@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "BoardPicture.h"
@@ -311,6 +312,11 @@ struct ProbeRules : GamesRules {
     ~ProbeRules() override { *deleted = true; }
     bool* deleted;
 };
+
+// A copy would delete the same rules object twice.
+static_assert(!std::is_copy_constructible<AIMinimax>::value &&
+                  !std::is_copy_assignable<AIMinimax>::value,
+              "AIMinimax owns its rules and must not be copied");
 
 TEST(AIMinimaxTest, DeletingThroughTheInterfaceReleasesItsRules) {
     bool deleted = false;

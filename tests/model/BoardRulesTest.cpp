@@ -71,6 +71,10 @@ TEST(BoardTest, CopiesAreIndependent) {
     EXPECT_EQ(board.cells[Board::index(2, 0)], 0);
     board = copy;
     EXPECT_EQ(board.cells[Board::index(2, 0)], 1);
+    // Onto itself: the cells stay.
+    const Board& same = board;
+    board = same;
+    EXPECT_EQ(zxtest::pictureOf(board), zxtest::pictureOf(copy));
 }
 
 TEST(BoardTest, DumpWritesSixLinesTopRowFirst) {
