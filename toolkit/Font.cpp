@@ -127,8 +127,8 @@ int Font::getHeight() const { return image->h; }
 
 const char* Font::getFileName() const { return fileName; }
 
-void Font::drawText(SDL_Surface* target, const Rect& rect, int vAlign, int hAlign,
-                    const char* fmt, ...) {
+void Font::drawText(SDL_Surface* target, const Rect& rect, int vAlign, int hAlign, const char* fmt,
+                    ...) const {
     char text[textBufferSize];
     va_list args;
     va_start(args, fmt);

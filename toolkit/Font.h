@@ -31,7 +31,7 @@ public:
     // Formats printf-style (cut to 1023 characters) and draws into rect on target. Drawing stops
     // at the first glyph that would cross the rectangle's left or right edge.
     void drawText(SDL_Surface* target, const Rect& rect, int vAlign, int hAlign, const char* fmt,
-                  ...) ZX_PRINTF(6, 7);
+                  ...) const ZX_PRINTF(6, 7);
     // Width in pixels of the formatted text: a glyph counts its width plus one pixel of gap.
     int textWidth(const char* fmt, ...) const ZX_PRINTF(2, 3);
     int getHeight() const;

@@ -41,6 +41,7 @@ template <typename T> struct ListIterator {
     bool isValid() const { return node != nullptr; }
     // Only for a valid iterator.
     T& get() { return node->item; }
+    const T& get() const { return node->item; }
 };
 
 template <typename T> class List {

@@ -53,29 +53,29 @@ public:
     // Exits with code 1 when the picture cannot be loaded.
     void setBackgroundImage(const char* fileName);
     void setBackgroundColour(Uint32 pixel) { backgroundColour = pixel; }
-    Uint32 getBackgroundColour() { return backgroundColour; }
+    Uint32 getBackgroundColour() const { return backgroundColour; }
     void setDrawBackground(bool on) { drawBackground = on; }
-    bool getDrawBackground() { return drawBackground; }
+    bool getDrawBackground() const { return drawBackground; }
     // A flat border: both colours the same.
     void setBorderColours(Uint32 pixel) {
         borderLight = pixel;
         borderDark = pixel;
     }
     void setBorder(bool on) { border = on; }
-    bool hasBorder() { return border; }
+    bool hasBorder() const { return border; }
     void setBorderWidth(Uint8 w) { borderWidth = w; }
-    Uint8 getBorderWidth() { return borderWidth; }
+    Uint8 getBorderWidth() const { return borderWidth; }
     // When on: a raised border in colours derived from the background colour. Off changes
     // nothing.
     void setBorder3D(bool on);
     // Due once more than interval ms have passed; then fires at every tick until restarted.
     void setTimer(const Callback0Base& callback, Uint32 interval, bool resetOnKey);
     void setModal(bool on) { modal = on; }
-    bool isModal() { return modal; }
+    bool isModal() const { return modal; }
     // Moves and resizes the window; the new surface starts cleared, without per-surface alpha.
     void setRect(const Rect& r);
     void setAlpha(Uint8 a);
-    Uint8 getAlpha() { return alpha; }
+    Uint8 getAlpha() const { return alpha; }
 
 private:
     void drawBorder();

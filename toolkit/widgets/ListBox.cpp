@@ -62,11 +62,11 @@ void ListBox::clear() {
     topIndex = 0;
 }
 
-const char* ListBox::getSelectedText() {
+const char* ListBox::getSelectedText() const {
     return selection.isValid() ? selection.get()->text : nullptr;
 }
 
-const char* ListBox::getSelectedValue() {
+const char* ListBox::getSelectedValue() const {
     return selection.isValid() ? selection.get()->value : nullptr;
 }
 

@@ -30,10 +30,10 @@ public:
     void addItem(const char* itemText, const char* itemValue);
     // Deletes every entry; nothing selected, not scrollable, back at the top.
     void clear();
-    bool hasSelection() { return selection.isValid(); }
+    bool hasSelection() const { return selection.isValid(); }
     // The selected entry's strings, valid until the entry is deleted; null without selection.
-    const char* getSelectedText();
-    const char* getSelectedValue();
+    const char* getSelectedText() const;
+    const char* getSelectedValue() const;
     void setSelectionColour(Uint32 pixel) { selectionColour = pixel; }
     // Not owned. Neither this, loadFont nor setHeight tests again whether the entries fit.
     void setFont(Font* newFont);

@@ -70,7 +70,7 @@ void TabSheet::setActiveTab(int index) {
     activeIndex = index;
 }
 
-Window* TabSheet::getPage(int index) {
+Window* TabSheet::getPage(int index) const {
     if (index < 0 || index >= count) return nullptr;
     return page[index];
 }

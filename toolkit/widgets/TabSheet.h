@@ -33,12 +33,12 @@ public:
     Window* addTab(const char* name);
     // Nothing happens for an index outside the tabs.
     void setActiveTab(int index);
-    Window* getPage(int index);
-    Window* getActivePage() { return activePage; }
-    int getActiveIndex() { return activeIndex; }
-    int getTabCount() { return count; }
-    int getTabHeight() { return tabHeight; }
-    int getTabWidth() { return tabWidth; }
+    Window* getPage(int index) const;
+    Window* getActivePage() const { return activePage; }
+    int getActiveIndex() const { return activeIndex; }
+    int getTabCount() const { return count; }
+    int getTabHeight() const { return tabHeight; }
+    int getTabWidth() const { return tabWidth; }
     int reserved(int a, int b, int c) {
         (void)a, (void)b, (void)c;
         return 0;
